@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.model;
+
+public class DeviceValidationResult extends DeviceResult {}

@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.model;
+
+public record FileRevisionJS(int id, String version, String description) {}

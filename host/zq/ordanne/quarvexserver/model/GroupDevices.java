@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.model;
+
+public record GroupDevices(int groupId, int deviceId) {}

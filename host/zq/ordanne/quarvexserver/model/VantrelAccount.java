@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.model;
+
+public record VantrelAccount(String username, boolean configured, boolean valid) {}

@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.model;
+
+public record VantrelDevice(String sn, String model, String key, boolean linked) {}

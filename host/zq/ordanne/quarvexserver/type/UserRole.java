@@ -1,0 +1,3 @@
+package zq.ordanne.quarvexserver.type;
+
+public enum UserRole { ADMIN, MANAGER, VIEWER }

@@ -1,0 +1,5 @@
+package zq.ordanne.quarvexserverlauncher.listener;
+
+public interface ProgressListener {
+  void onProgress(long bytesDone, long bytesInAll);
+}
