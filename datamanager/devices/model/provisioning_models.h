@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/jni/builder.h"
+
+namespace qvx {
+
+JavaClassBinding prepareEnrollmentBarcodeQueryData(Lookup& find);
+
+}  // namespace qvx
