@@ -1,0 +1,60 @@
+#include "datamanager/foundation/database.h"
+
+#include "common/text.h"
+#include "datamanager/foundation/schema.h"
+#include "datamanager/foundation/statement.h"
+#include "datamanager/foundation/transaction.h"
+#include "tests/support/scratch_folder.h"
+
+namespace qvx {
+namespace {
+
+struct DatabaseTest : testing::Test {
+  ScratchFolder folder;
+  Connection db{folder / "test.dat", Access::Create, "Unable to open"};
+  bool error = false;
+
+  DatabaseTest() {
+    executeAll(db, error, {"CREATE TABLE t (n INTEGER, s TEXT)", "CREATE TABLE u (n)", "CREATE INDEX i ON t (n)"});
+  }
+};
+
+TEST_F(DatabaseTest, ProbesCompareNamesExactly) {
+  EXPECT_TRUE(tableExists(db, error, "t") && columnExists(db, error, "t", "s") && indexExists(db, error, "t", "i"));
+  EXPECT_FALSE(tableExists(db, error, "i"));
+  EXPECT_FALSE(columnExists(db, error, "t", "S"));
+  EXPECT_FALSE(indexExists(db, error, "u", "i"));
+  EXPECT_FALSE(error);
+}
+
+TEST_F(DatabaseTest, SecondRowOfALookUpIsAnErrorThatStays) {
+  execute(db, error, "INSERT INTO t (n) VALUES (?), (?)", {4, 5});
+  EXPECT_EQ(selectInt(db, error, "SELECT n FROM t", {}), 4);
+  EXPECT_TRUE(error);
+  EXPECT_TRUE(execute(db, error, "DELETE FROM t"));
+  EXPECT_TRUE(error);
+}
+
+TEST_F(DatabaseTest, EmptyTextIsNotBoundAsNull) {
+  EXPECT_EQ(selectInt(db, error, "SELECT ? = ''", {std::string_view()}), 1);
+}
+
+TEST_F(DatabaseTest, FailedRollBackIsLoggedAfterTheUndoAndTheCauseIsRaised) {
+  {
+    std::error_code ignored;
+    const Log log{openFile(folder / "log", "a", ignored)};
+    const auto work = [&] {
+      rollbackTransaction(db, error);  // as SQLite does on its own when the disk is full
+      throw Failure("cause");
+    };
+    EXPECT_EQ(failureOf([&] { inTransaction(log, db, work, [&] { writeLog(log, "undo"); }); }), "cause");
+  }
+  std::vector<std::string> messages;
+  for (const std::string& line : splitString(readTextFile(folder / "log"), '\n')) messages.push_back(line.substr(20));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"cause", "undo",
+                                      "Unable to rollback transaction: cannot rollback - no transaction is active"}));
+}
+
+}  // namespace
+}  // namespace qvx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/files.h"
+#include "common/profile_code.h"
+
+namespace qvx {
+
+/// A folder for one test, whose name is not ASCII.
+struct ScratchFolder {
+  /// As a JVM would give it: the last character, U+1F600, comes as two surrogates of three bytes each.
+  const std::string path = testing::TempDir() + generateProfileCode() +
+                           " donn\xC3\xA9"
+                           "es \xED\xA0\xBD\xED\xB8\x80";
+
+  ScratchFolder() { std::filesystem::create_directory(toNativePath(path)); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() { std::filesystem::remove_all(toNativePath(path)); }
+
+  std::string operator/(const std::string& name) const { return path + '/' + name; }
+};
+
+/// The message of what `step` raises, or "no failure".
+template <typename Step>
+std::string failureOf(const Step& step) {
+  try {
+    step();
+    return "no failure";
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
+}  // namespace qvx
