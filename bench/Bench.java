@@ -1,0 +1,215 @@
+package bench;
+
+import static peer.Requests.MODEL;
+
+import java.io.OutputStream;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.List;
+import java.util.Map;
+import java.util.Random;
+import java.util.concurrent.Callable;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
+import java.util.concurrent.Future;
+import java.util.concurrent.atomic.LongAdder;
+import java.util.concurrent.locks.LockSupport;
+import java.util.stream.IntStream;
+import peer.Peer;
+import peer.Requests;
+import zq.ordanne.quarvexserver.manager.QuarvexDataManager;
+
+/** Times the library and another way of doing the same work in turns, so that both meet the same machine. */
+public final class Bench {
+  private static final int FLEET = 100_000;
+  private static final int BATCH = 20;
+  private static final int UPLOAD_MEGABYTES = 500;
+
+  private interface Work {
+    void run() throws Exception;
+  }
+
+  private final QuarvexDataManager server = new QuarvexDataManager();
+  private final Random random = new Random(1);
+  private final Path folder;
+  private final JdbcPeer jdbc;
+
+  // What the next turn works on, drawn before the clock starts.
+  private int[] ids;
+  private List<Map<String, Object>> reports;
+  private int apkVersion;
+
+  private Bench(Path folder) {
+    this.folder = folder;
+    jdbc = new JdbcPeer(folder);
+  }
+
+  public static void main(String[] arguments) throws Exception {
+    Bench bench = new Bench(Path.of(arguments[0]));
+    bench.createFleet();
+    System.out.printf("%-20s %12s %12s  %-10s %6s  %s%n", "median of", "library", "other side", "", "ratio", "aim");
+    bench.singleDevices();
+    bench.deviceList();
+    bench.tokens();
+    bench.upload();
+    System.out.println("\nReports refused for a lock");
+    for (int threads : new int[] {1, 2, 8}) bench.contention(threads);
+  }
+
+  private void createFleet() throws Exception {
+    check(server.initialize(folder.toString()));
+    check(server.updateProfileV2(Requests.newProfile("Warehouse")).code == 0);
+    jdbc.execute("""
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d)
+        INSERT INTO dv SELECT i, 'TC52', 'S' || i, 'Android', '13', 'TQ3A.230901.001.C2', '2.4.1', 87, -52, 1, 1,
+          printf('%%064d', i), 1700000000000 + i, 1700000000000 + i * 1000, '10.0.0.7', 1, 'Shelf-' || i FROM n;
+        INSERT INTO gp SELECT id, 'Group ' || id, 0, 0 FROM dv WHERE id <= 100;
+        INSERT INTO gpdvs SELECT id %% 100 + 1, id, 0, 0 FROM dv;""".formatted(FLEET));
+  }
+
+  private void drawDevices() {
+    ids = random.ints(BATCH, 1, FLEET + 1).toArray();
+    reports = Arrays.stream(ids).mapToObj(id -> Requests.report("S" + id, 1)).toList();
+  }
+
+  private void singleDevices() throws Exception {
+    Work getDevice = () -> {
+      for (int id : ids) check(server.getDevice(MODEL, "S" + id) != null);
+    };
+    Work readFloor = () -> check(Floor.run(folder.toString(), ids, false) == BATCH);
+    compare("getDevice", "the floor", "1.15", 500, BATCH, this::drawDevices, getDevice, readFloor);
+
+    Work report = () -> reports.forEach(request -> check(server.updateDeviceV2(request).code == 0));
+    Work reportFloor = () -> check(Floor.run(folder.toString(), ids, true) == 3 * BATCH);
+    compare("updateDeviceV2", "the floor", "1.15", 150, BATCH, this::drawDevices, report, reportFloor);
+
+    check(server.getDeviceJSById(7).equals(jdbc.getDeviceJSById(7)));
+    Work getRow = () -> {
+      for (int id : ids) check(server.getDeviceJSById(id) != null);
+    };
+    Work getRowByJdbc = () -> {
+      for (int id : ids) check(jdbc.getDeviceJSById(id) != null);
+    };
+    compare("getDeviceJSById", "JDBC", "1", 500, BATCH, this::drawDevices, getRow, getRowByJdbc);
+  }
+
+  private void deviceList() throws Exception {
+    check(server.getAllDeviceJSList().equals(jdbc.getAllDeviceJSList()));
+    compare(
+        "getAllDeviceJSList", "JDBC", "0.6", 11, 1, System::gc, server::getAllDeviceJSList, jdbc::getAllDeviceJSList);
+    printNativeMemory(150, server::getAllDeviceJSList);
+  }
+
+  private void tokens() throws Exception {
+    String token = server.getDeviceToken("server", "S1", MODEL, 1);
+    int dot = token.lastIndexOf('.');
+    int calls = 1000;
+    Work library = () -> IntStream.range(0, calls).forEach(i -> check(server.isDeviceTokenValid(token)));
+    Work jdk =
+        () -> IntStream.range(0, calls).forEach(i -> check(token.endsWith(Peer.signToken(token.substring(0, dot)))));
+    compare("isDeviceTokenValid", "JDK HMAC", "-", 100, calls, () -> {}, library, jdk);
+  }
+
+  private void upload() throws Exception {
+    Path apk = folder.resolve("large.apk");
+    Path tmp = folder.resolve("tmp/in");
+    Path copy = folder.resolve("copy");
+    byte[] megabyte = new byte[1_000_000];
+    random.nextBytes(megabyte);
+    try (OutputStream out = Files.newOutputStream(apk)) {
+      for (int i = 0; i < UPLOAD_MEGABYTES; i++) out.write(megabyte);
+    }
+
+    Work receive = () -> {
+      server.getAllApkJSList().forEach(earlier -> check(server.deleteApkFile(earlier.id()) == 0));
+      Files.deleteIfExists(copy);
+      Files.deleteIfExists(tmp);
+      Files.copy(apk, tmp);
+      execute("sync", "--file-system", folder.toString());
+    };
+    Work upload =
+        () -> check(server.uploadApkFile("large.apk", "in", "", "Large", "a.large", "" + ++apkVersion, 1) == 0);
+    Work copyAndSync = () -> {
+      execute("cp", "--reflink=never", tmp.toString(), copy.toString());
+      execute("sync", copy.toString());
+    };
+    compare("uploadApkFile", "cp, sync", "1.3", 9, 1, receive, upload, copyAndSync);
+    receive.run();
+    printNativeMemory(16, upload);
+  }
+
+  /** Once flat out, and once at a pace of 100 reports a second over all threads. */
+  private void contention(int threads) throws Exception {
+    System.out.printf("  %d thread(s): %s; %s%n", threads, refusals("flat out", threads, 0),
+        refusals("at 100 a second", threads, threads * 10_000_000L));
+  }
+
+  private String refusals(String pace, int threads, long meanPauseNanos) throws Exception {
+    int seconds = 5;
+    long end = System.nanoTime() + seconds * 1_000_000_000L;
+    LongAdder stored = new LongAdder();
+    LongAdder refused = new LongAdder();
+    List<Callable<Object>> reporters =
+        IntStream.range(0, threads)
+            .mapToObj(seed -> Executors.callable(() -> {
+              for (Random own = new Random(seed); System.nanoTime() < end;) {
+                int code = server.updateDeviceV2(Requests.report("S" + (1 + own.nextInt(FLEET)), 1)).code;
+                (code == 0 ? stored : refused).increment();
+                LockSupport.parkNanos((long) (own.nextExponential() * meanPauseNanos));
+              }
+            }))
+            .toList();
+
+    ExecutorService pool = Executors.newFixedThreadPool(threads);
+    for (Future<Object> reporter : pool.invokeAll(reporters)) reporter.get();
+    pool.shutdown();
+    return "%5.1f%% %s (%d stored a second)".formatted(
+        100.0 * refused.sum() / (stored.sum() + refused.sum()), pace, stored.sum() / seconds);
+  }
+
+  /** The first third of the turns only warm up. */
+  private static void compare(String name, String otherName, String aim, int turns, int callsPerTurn, Work prepare,
+      Work library, Work other) throws Exception {
+    double[] ours = new double[turns];
+    double[] theirs = new double[turns];
+    for (int turn = -turns / 2; turn < turns; turn++) {
+      ours[Math.max(turn, 0)] = millis(prepare, library) / callsPerTurn;
+      theirs[Math.max(turn, 0)] = millis(prepare, other) / callsPerTurn;
+    }
+    System.out.printf("%-20s %9.4f ms %9.4f ms  %-10s %6.2f  %s%n", name, median(ours), median(theirs), otherName,
+        median(ours) / median(theirs), aim);
+  }
+
+  private static double millis(Work prepare, Work work) throws Exception {
+    prepare.run();
+    long start = System.nanoTime();
+    work.run();
+    return (System.nanoTime() - start) / 1e6;
+  }
+
+  private static double median(double[] values) {
+    return Arrays.stream(values).sorted().toArray()[values.length / 2];
+  }
+
+  /** The Java heap is fixed and touched from the start, so whatever the process grows by is native. */
+  private static void printNativeMemory(int aim, Work work) throws Exception {
+    Floor.trimHeap();
+    Files.writeString(Path.of("/proc/self/clear_refs"), "5"); // forgets the peak so far
+    long before = peakKilobytes();
+    work.run();
+    System.out.printf("%-20s %9.1f MB %32s  %d MB%n", "  native memory", (peakKilobytes() - before) / 1000.0, "", aim);
+  }
+
+  private static long peakKilobytes() throws Exception {
+    return Long.parseLong(Files.readString(Path.of("/proc/self/status")).replaceAll("(?s).*VmHWM:\\s*(\\d+).*", "$1"));
+  }
+
+  private static void execute(String... command) throws Exception {
+    check(new ProcessBuilder(command).start().waitFor() == 0);
+  }
+
+  private static void check(boolean condition) {
+    if (!condition) throw new IllegalStateException("a measured call failed");
+  }
+}

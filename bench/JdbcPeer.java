@@ -1,0 +1,79 @@
+package bench;
+
+import java.nio.file.Path;
+import java.sql.*;
+import java.time.Instant;
+import java.time.ZoneId;
+import java.time.format.DateTimeFormatter;
+import java.util.ArrayList;
+import java.util.HashMap;
+import java.util.List;
+import java.util.Map;
+import java.util.Properties;
+import zq.ordanne.quarvexserver.model.DeviceJS;
+
+/** The device list as a host would read it without the library: the same statements, the same objects. */
+final class JdbcPeer {
+  private static final String SELECT =
+      "SELECT dv.id, dv.mod, dv.sn, dv.osnm, dv.osver, dv.oscb, dv.agver, dv.btcap, dv.wfsig, dv.stat, dv.pfid, dv.ut, "
+      + "dv.ip, dv.ftsp, pf.nm pfnm, dv.als FROM dv LEFT JOIN pf ON dv.pfid = pf.id ";
+  private static final DateTimeFormatter TIME =
+      DateTimeFormatter.ofPattern("yyyy/MM/dd HH:mm:ss").withZone(ZoneId.systemDefault());
+
+  private final String url;
+  private final Properties readOnly = new Properties();
+
+  JdbcPeer(Path folder) {
+    url = "jdbc:sqlite:" + folder.resolve("qvx.dat");
+    readOnly.setProperty("open_mode", "1");
+  }
+
+  void execute(String sql) throws SQLException {
+    try (Connection db = DriverManager.getConnection(url); Statement statement = db.createStatement()) {
+      statement.executeUpdate(sql);
+    }
+  }
+
+  DeviceJS getDeviceJSById(int id) throws SQLException {
+    try (Connection db = DriverManager.getConnection(url, readOnly)) {
+      ResultSet device = queryOne(db, SELECT + "WHERE dv.id = ?", id);
+      int groupId = queryOne(db, "SELECT gpid FROM gpdvs WHERE did = ?", id).getInt(1);
+      return toDevice(device, queryOne(db, "SELECT id, nm, ut FROM gp WHERE id = ?", groupId).getString(2));
+    }
+  }
+
+  List<DeviceJS> getAllDeviceJSList() throws SQLException {
+    try (Connection db = DriverManager.getConnection(url, readOnly); Statement statement = db.createStatement()) {
+      Map<Integer, String> nameByGroup = new HashMap<>();
+      for (ResultSet row = statement.executeQuery("SELECT id, nm, ut FROM gp ORDER BY id"); row.next();) {
+        nameByGroup.put(row.getInt(1), row.getString(2));
+      }
+      Map<Integer, String> nameByDevice = new HashMap<>();
+      for (ResultSet row = statement.executeQuery("SELECT gpid, did FROM gpdvs"); row.next();) {
+        nameByDevice.putIfAbsent(row.getInt(2), nameByGroup.get(row.getInt(1)));
+      }
+      List<DeviceJS> devices = new ArrayList<>();
+      for (ResultSet row = statement.executeQuery(SELECT + "ORDER BY dv.id"); row.next();) {
+        devices.add(toDevice(row, nameByDevice.getOrDefault(row.getInt(1), "")));
+      }
+      return devices;
+    }
+  }
+
+  /** The statement is closed along with the connection. */
+  private static ResultSet queryOne(Connection db, String sql, int key) throws SQLException {
+    PreparedStatement statement = db.prepareStatement(sql);
+    statement.setInt(1, key);
+    ResultSet row = statement.executeQuery();
+    row.next();
+    return row;
+  }
+
+  private static DeviceJS toDevice(ResultSet row, String groupName) throws SQLException {
+    String ip = row.getString(13);
+    return new DeviceJS(row.getInt(1), row.getString(3), row.getString(2), row.getString(4), row.getString(5),
+        row.getString(6), row.getString(7), row.getInt(8), row.getInt(9), row.getInt(10), row.getInt(11),
+        row.getString(15), TIME.format(Instant.ofEpochMilli(row.getLong(12))), ip,
+        (row.getLong(14) & 1) != 0 && !ip.isEmpty(), row.getString(16), groupName);
+  }
+}
