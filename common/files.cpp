@@ -91,10 +91,12 @@ bool copyFileToDisk(std::string_view from, std::string_view to) {
   OpenFile copy = openFile(to, "wb", ignored);
   if (!copy) return false;
 
-  constexpr size_t chunkSize = size_t{256} * 1024;
+  constexpr size_t chunkSize = size_t{1024} * 1024;
   std::vector<char> chunk(chunkSize);
+  static_cast<void>(std::setvbuf(copy.get(), nullptr, _IONBF, 0));  // a buffer would only cut each chunk in two
   while (const size_t count = std::fread(chunk.data(), 1, chunk.size(), source.get())) {
     if (std::fwrite(chunk.data(), 1, count, copy.get()) != count) return false;
+    platform::startFlushToDisk(copy.get());
   }
   return !std::ferror(source.get()) && platform::flushToDisk(copy.get()) && std::fclose(copy.release()) == 0;
 }

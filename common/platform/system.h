@@ -12,6 +12,9 @@ namespace qvx::platform {
 /// As fopen, for a path with any characters.
 std::FILE* openFile(const std::filesystem::path& path, const char* mode);
 
+/// A hint that lets the disk work while more is being written, so that `flushToDisk` has less to wait for.
+void startFlushToDisk(std::FILE* file);
+
 /// Returns once all that was written to the file is on the disk.
 bool flushToDisk(std::FILE* file);
 

@@ -13,6 +13,10 @@ std::FILE* openFile(const std::filesystem::path& path, const char* mode) {
   return _wfopen(path.c_str(), wideMode.c_str());
 }
 
+void startFlushToDisk(std::FILE* /*file*/) {
+  // The cache manager writes behind on its own.
+}
+
 bool flushToDisk(std::FILE* file) {
   return std::fflush(file) == 0 && _commit(_fileno(file)) == 0;
 }

@@ -29,8 +29,7 @@ class StartupTest extends HostTest {
     assertTrue(server.initialize(FOLDER.toString()));
 
     List<String> lines = new ArrayList<>(List.of(UUID_LINE));
-    Stream
-        .of("User", "File", "File revision", "Profile", "Profile revision", "Profile files", "Profile settings",
+    Stream.of("User", "File", "File revision", "Profile", "Profile revision", "Profile files", "Profile settings",
             "Profile apps", "Profile app lists", "Device", "Deploy record", "Group", "Group devices", "Package",
             "Apk revision", "App list", "App list apps", "Vantrel info", "Vantrel data", "Vantrel data last info",
             "Vantrel device")
