@@ -17,10 +17,10 @@ LocalRef toDevice(const Call& call, const DeviceRecord& device) {
 }
 
 /// Three queries for a fleet of any size. Should a device be in several groups, the first one read counts.
-std::vector<DeviceJSSource> readDeviceList() {
+std::deque<DeviceJSSource> readDeviceList() {
   Connection db = openData(Access::ReadOnly);
   bool error = false;
-  std::vector<DeviceJSSource> devices = selectAllDeviceJS(db, error);
+  std::deque<DeviceJSSource> devices = selectAllDeviceJS(db, error);
   if (error) throw dataFailure(db, "Fail to get all devicejs list");
   const auto groups = selectAllGroups(db, error);
   if (error) throw dataFailure(db, "Fail to get all group list");

@@ -64,11 +64,11 @@ Record selectOne(Connection& db, bool& error, RowReader<Record> readRow, std::st
   return record;
 }
 
-template <typename Record>
-std::vector<Record> selectAll(Connection& db, bool& error, RowReader<Record> readRow, std::string_view sql,
-                              SqlValues values = {}) {
+template <template <typename...> typename Sequence = std::vector, typename Record>
+Sequence<Record> selectAll(Connection& db, bool& error, RowReader<Record> readRow, std::string_view sql,
+                           SqlValues values = {}) {
   Statement statement(db, sql, values);
-  std::vector<Record> records;
+  Sequence<Record> records;
   while (statement.nextRow()) records.push_back(readRow(statement));
   if (!statement.done()) error = true;
   return records;

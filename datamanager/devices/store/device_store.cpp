@@ -117,12 +117,12 @@ DeviceJSSource selectDeviceJSById(Connection& db, bool& error, int32_t id) {
   return selectOne(db, error, readDeviceJSRow, selectDeviceList("WHERE dv.id = ?"), {id});
 }
 
-std::vector<DeviceRecord> selectAllDevices(Connection& db, bool& error) {
-  return selectAll(db, error, readDeviceRow, selectDevices("ORDER BY id"));
+std::deque<DeviceRecord> selectAllDevices(Connection& db, bool& error) {
+  return selectAll<std::deque>(db, error, readDeviceRow, selectDevices("ORDER BY id"));
 }
 
-std::vector<DeviceJSSource> selectAllDeviceJS(Connection& db, bool& error) {
-  return selectAll(db, error, readDeviceJSRow, selectDeviceList("ORDER BY dv.id"));
+std::deque<DeviceJSSource> selectAllDeviceJS(Connection& db, bool& error) {
+  return selectAll<std::deque>(db, error, readDeviceJSRow, selectDeviceList("ORDER BY dv.id"));
 }
 
 int32_t countDevicesOfProfile(Connection& db, bool& error, int32_t pfid) {

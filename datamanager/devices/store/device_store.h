@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "datamanager/foundation/database.h"
 
@@ -79,8 +79,10 @@ bool activeDeviceExists(Connection& db, bool& error, int32_t id);
 DeviceRecord selectDeviceByModelAndSerial(Connection& db, bool& error, std::string_view mod, std::string_view sn);
 DeviceRecord selectDeviceById(Connection& db, bool& error, int32_t id);
 DeviceJSSource selectDeviceJSById(Connection& db, bool& error, int32_t id);
-std::vector<DeviceRecord> selectAllDevices(Connection& db, bool& error);
-std::vector<DeviceJSSource> selectAllDeviceJS(Connection& db, bool& error);
+
+/// By id. Not vectors: a fleet takes tens of megabytes, which a 32-bit JVM may not have in one piece, let alone twice.
+std::deque<DeviceRecord> selectAllDevices(Connection& db, bool& error);
+std::deque<DeviceJSSource> selectAllDeviceJS(Connection& db, bool& error);
 
 /// Every status counts.
 int32_t countDevicesOfProfile(Connection& db, bool& error, int32_t pfid);
