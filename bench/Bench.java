@@ -122,10 +122,11 @@ public final class Bench {
     }
 
     Work receive = () -> {
+      if (!Files.exists(tmp)) Files.copy(apk, tmp);
+      execute("sync", "--file-system", folder.toString());
+      // Last, so that either side writes into memory just freed: a virtual machine gives idle memory back to its host.
       server.getAllApkJSList().forEach(earlier -> check(server.deleteApkFile(earlier.id()) == 0));
       Files.deleteIfExists(copy);
-      Files.deleteIfExists(tmp);
-      Files.copy(apk, tmp);
       execute("sync", "--file-system", folder.toString());
     };
     Work upload =

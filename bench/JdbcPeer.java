@@ -36,9 +36,9 @@ final class JdbcPeer {
 
   DeviceJS getDeviceJSById(int id) throws SQLException {
     try (Connection db = DriverManager.getConnection(url, readOnly)) {
-      ResultSet device = queryOne(db, SELECT + "WHERE dv.id = ?", id);
-      int groupId = queryOne(db, "SELECT gpid FROM gpdvs WHERE did = ?", id).getInt(1);
-      return toDevice(device, queryOne(db, "SELECT id, nm, ut FROM gp WHERE id = ?", groupId).getString(2));
+      int groupId = queryOne(db, "SELECT gpid FROM gpdvs WHERE did = ?", id, row -> row.getInt(1));
+      String groupName = queryOne(db, "SELECT id, nm, ut FROM gp WHERE id = ?", groupId, row -> row.getString(2));
+      return queryOne(db, SELECT + "WHERE dv.id = ?", id, row -> toDevice(row, groupName));
     }
   }
 
@@ -60,13 +60,17 @@ final class JdbcPeer {
     }
   }
 
-  /** The statement is closed along with the connection. */
-  private static ResultSet queryOne(Connection db, String sql, int key) throws SQLException {
-    PreparedStatement statement = db.prepareStatement(sql);
-    statement.setInt(1, key);
-    ResultSet row = statement.executeQuery();
-    row.next();
-    return row;
+  private interface RowReader<T> {
+    T read(ResultSet row) throws SQLException;
+  }
+
+  private static <T> T queryOne(Connection db, String sql, int key, RowReader<T> reader) throws SQLException {
+    try (PreparedStatement statement = db.prepareStatement(sql)) {
+      statement.setInt(1, key);
+      ResultSet row = statement.executeQuery();
+      row.next();
+      return reader.read(row);
+    }
   }
 
   private static DeviceJS toDevice(ResultSet row, String groupName) throws SQLException {
