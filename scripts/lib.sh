@@ -28,10 +28,10 @@ configure() {
     -DQVX_SECRETS_FILE="${QVX_SECRETS_FILE:-}" "$@" >/dev/null
 }
 
-# build_release [TARGET]...
+# build_release TARGET...
 build_release() {
   configure build/release -DCMAKE_BUILD_TYPE=Release
-  cmake --build build/release ${1:+--target} "$@"
+  cmake --build build/release --target "$@"
 }
 
 # run_tests FOLDER [CTEST OPTION]...
