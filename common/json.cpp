@@ -7,6 +7,8 @@
 #include <limits>
 #include <new>
 
+#include "common/failure.h"
+
 namespace qvx {
 namespace {
 
@@ -50,14 +52,15 @@ void JsonAllocator::Free(void* block) {
   std::free(block);
 }
 
-std::optional<JsonDocument> parseJson(std::string_view text) {
+JsonDocument parseJson(std::string_view text, std::string_view failure) {
   constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
   rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, JsonAllocator> reader;
   rapidjson::MemoryStream stream(text.data(), text.size());
   IntegerDocument document;
   auto parse = [&](JsonDocument& /*itself*/) { return !reader.Parse<flags>(stream, document).IsError(); };
   document.Populate(parse);
-  if (reader.HasParseError()) return std::nullopt;
+  // RapidJSON takes a NUL byte for the end of the text.
+  if (reader.HasParseError() || stream.Tell() != text.size()) throw Failure("{}", failure);
   return document;
 }
 

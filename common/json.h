@@ -24,9 +24,9 @@ using JsonDocument =
     rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<JsonAllocator>, JsonAllocator>;
 using JsonValue = JsonDocument::ValueType;
 
-/// The one way to read JSON: safe for any text, however deeply it nests. Nothing when it is not one JSON value.
-/// A number with a fraction or an exponent, or beyond 64 signed bits, keeps its place but not its value.
-std::optional<JsonDocument> parseJson(std::string_view text);
+/// The one way to read JSON: safe for any text, however deeply it nests. Raises `failure` unless the text is one value.
+/// A number that is no signed 64-bit integer keeps its place but not its value; one too large for a double is refused.
+JsonDocument parseJson(std::string_view text, std::string_view failure);
 
 /// Nothing when `object` is no object, lacks the member, or has it with another type.
 std::optional<std::string> textMember(const JsonValue& object, std::string_view name);

@@ -82,7 +82,7 @@ LocalCommandDocument readLocalCommandDocument(const std::string& path, LocalComm
   bool error = false;
   const std::string plaintext = decryptString(encrypted, getAesKeyK1(), getAesIvK1(), log, error);
   if (error) throw Failure("{}", failures.decryption);
-  const JsonDocument json = orFail(parseJson(plaintext), failures.parsing);
+  const JsonDocument json = parseJson(plaintext, failures.parsing);
   if (!json.IsObject()) throw Failure("{}", failures.noObject);
 
   LocalCommandDocument document{

@@ -26,7 +26,7 @@ struct AppListRequest {
 
 /// The apps to store: each trimmed package name once, with the app name of its first mention, and never our own.
 std::vector<AppListAppEntry> parseApps(std::string_view text) {
-  const JsonDocument json = orFail(parseJson(text), "Unable to parse app list apps");
+  const JsonDocument json = parseJson(text, "Unable to parse app list apps");
   if (!json.IsArray()) throw Failure("Invalid data of app list apps");
   if (json.Empty()) throw Failure("Invalid parameters for saving app list");
 

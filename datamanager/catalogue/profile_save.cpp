@@ -39,7 +39,7 @@ struct ProfileRequest {
 };
 
 std::vector<RequestedApp> parseApps(std::string_view text) {
-  const JsonDocument json = orFail(parseJson(text), "Unable to parse apps");
+  const JsonDocument json = parseJson(text, "Unable to parse apps");
   if (!json.IsArray()) throw Failure("Invalid data of apps");
 
   std::vector<RequestedApp> apps;
@@ -54,7 +54,7 @@ std::vector<RequestedApp> parseApps(std::string_view text) {
 }
 
 std::vector<int32_t> parseBlockListIds(std::string_view text) {
-  const JsonDocument json = orFail(parseJson(text), "Unable to parse blapplsts");
+  const JsonDocument json = parseJson(text, "Unable to parse blapplsts");
   if (!json.IsArray()) throw Failure("Invalid data of blapplsts");
 
   std::vector<int32_t> ids;

@@ -19,10 +19,10 @@ std::string sign(const std::string& headerPart, const std::string& payloadPart) 
 /// The header is read before the signature is checked, so anyone may have written it.
 bool namesTokenAlgorithm(const std::string& headerPart) {
   try {
-    const auto header = parseJson(base64Decode(headerPart, /*removeLinebreaks=*/false));
-    return header && textMember(*header, "alg") == tokenAlgorithm;
+    const JsonDocument header = parseJson(base64Decode(headerPart, /*removeLinebreaks=*/false), "Invalid token header");
+    return textMember(header, "alg") == tokenAlgorithm;
   } catch (const Failure&) {
-    return false;  // not Base64
+    return false;  // not Base64, or not JSON
   }
 }
 

@@ -37,7 +37,7 @@ std::string toJson(const EnrollmentBarcodeQuery& query) {
 }
 
 EnrollmentBarcodeQuery parseQuery(const std::string& text) {
-  const JsonDocument json = orFail(parseJson(text), "Unable to parse enrollment barcode query");
+  const JsonDocument json = parseJson(text, "Unable to parse enrollment barcode query");
   if (!json.IsObject()) throw Failure("enrollment barcode query is not an obj");
   return {
       orFail(textMember(json, "host"), "Unable to find host of enrollment barcode query"),

@@ -46,7 +46,7 @@ VantrelAccountInfo parseVantrelAccount(const Log& log, const VantrelInfoRecord& 
     const std::string plaintext = decryptForVantrel(log, record.val, "Unable to decrypt vantrel info (account)");
 
     constexpr std::string_view malformed = "Invalid vantrel info (account)";
-    const JsonDocument json = orFail(parseJson(plaintext), malformed);
+    const JsonDocument json = parseJson(plaintext, malformed);
     return {orFail(textMember(json, "username"), malformed), orFail(textMember(json, "password"), malformed)};
   } catch (const std::exception& failure) {
     writeError(log, failure.what());

@@ -1,6 +1,6 @@
 #include "common/crypto.h"
 
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {

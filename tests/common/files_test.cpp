@@ -1,7 +1,7 @@
 #include "common/files.h"
 
 #include "common/clock.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {

@@ -1,6 +1,6 @@
 #include "common/local_command.h"
 
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {

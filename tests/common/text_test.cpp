@@ -4,7 +4,7 @@
 
 #include "common/numbers.h"
 #include "common/unicode.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {

@@ -10,7 +10,7 @@
 #include "common/local_command.h"
 #include "datamanager/foundation/machine.h"
 #include "datamanager/foundation/statement.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {

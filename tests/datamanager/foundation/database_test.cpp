@@ -4,7 +4,7 @@
 #include "datamanager/foundation/schema.h"
 #include "datamanager/foundation/statement.h"
 #include "datamanager/foundation/transaction.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/unit_support.h"
 
 namespace qvx {
 namespace {
