@@ -50,7 +50,9 @@ Log openDailyLogFile(std::string_view prefix, std::error_code& error) {
   const std::string folder = cachedLogFolder.getOrFill([] { return inDataDirectory("logs"); });
   error = ensureDirectory(folder, "Log dir does not exist", "Unable to create log dir");
   if (error) return {};
-  return {openFile(fmt::format("{}/{}{}.log", folder, prefix, formatLocalTime(nowMillis(), "%Y%m%d")), "a", error)};
+  OpenFile file =
+      openFile(fmt::format("{}/{}{}.log", folder, prefix, formatLocalTime(nowMillis(), "%Y%m%d")), "a", error);
+  return file ? Log(std::move(file)) : Log();
 }
 
 bool createDataSubdirectories(std::string_view relativePath) {

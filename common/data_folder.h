@@ -23,7 +23,8 @@ std::string inDataDirectory(std::string_view relativePath);
 std::string getDataFilePath();
 std::string getVantrelDataFilePath();
 
-/// Opens logs/<prefix><local date>.log for appending. When it cannot, the answer has no file and `error` says why.
+/// Opens logs/<prefix><local date>.log for appending. When it cannot, `error` says why and the answer is standard
+/// output.
 Log openDailyLogFile(std::string_view prefix, std::error_code& error);
 
 /// Both create what is missing and say so on standard output. True when the folder exists at the end.

@@ -7,6 +7,7 @@
 
 #include "common/files.h"
 #include "common/profile_code.h"
+#include "common/text.h"
 
 namespace qvx {
 
@@ -24,6 +25,13 @@ struct ScratchFolder {
 
   std::string operator/(const std::string& name) const { return path + '/' + name; }
 };
+
+/// The lines of a log without their time stamps.
+inline std::vector<std::string> messagesOf(std::string_view log) {
+  std::vector<std::string> lines = splitString(log, '\n');
+  for (std::string& line : lines) line.erase(0, std::size("YYYY/MM/DD hh:mm:ss"));
+  return lines;
+}
 
 /// The message of what `step` raises, or "no failure".
 template <typename Step>

@@ -1,6 +1,5 @@
 #include "datamanager/foundation/database.h"
 
-#include "common/text.h"
 #include "datamanager/foundation/schema.h"
 #include "datamanager/foundation/statement.h"
 #include "datamanager/foundation/transaction.h"
@@ -49,9 +48,7 @@ TEST_F(DatabaseTest, FailedRollBackIsLoggedAfterTheUndoAndTheCauseIsRaised) {
     };
     EXPECT_EQ(failureOf([&] { inTransaction(log, db, work, [&] { writeLog(log, "undo"); }); }), "cause");
   }
-  std::vector<std::string> messages;
-  for (const std::string& line : splitString(readTextFile(folder / "log"), '\n')) messages.push_back(line.substr(20));
-  EXPECT_EQ(messages,
+  EXPECT_EQ(messagesOf(readTextFile(folder / "log")),
             (std::vector<std::string>{"cause", "undo",
                                       "Unable to rollback transaction: cannot rollback - no transaction is active"}));
 }
