@@ -2,6 +2,7 @@
 // that nothing is deleted just as something starts to use it.
 
 #include <map>
+#include <set>
 
 #include "datamanager/catalogue/lookups.h"
 #include "datamanager/catalogue/store/app_list_app_store.h"
@@ -76,9 +77,11 @@ std::vector<StoredApk> requireUnusedApks(Connection& db, int32_t packageId) {
   }
 
   std::vector<StoredApk> apks;
+  std::set<int32_t> checkedFiles;
   for (const ApkRevisionRecord& apk : readApkRevisions(db, packageId)) {
-    apks.push_back({apk.id, requireFileOfApk(db, apk)});
-    checkNoProfileLinksFile(db, apks.back().file.id);
+    const FileRecord file = requireFileOfApk(db, apk);
+    if (checkedFiles.insert(file.id).second) checkNoProfileLinksFile(db, file.id);
+    apks.push_back({apk.id, file});
   }
   return apks;
 }

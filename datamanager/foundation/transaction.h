@@ -18,7 +18,7 @@ void rollbackTransaction(Connection& db, bool& error);
 /// check that must still hold at the commit is made, or made again, inside.
 ///
 /// `undo` takes back what `work` did outside the database. It runs before the roll-back, while other writers are still
-/// locked out and cannot have been given the same ids.
+/// locked out and cannot be given the same ids (unless SQLite has rolled back by itself, as it may on a full disk).
 void inTransaction(const Log& log, Connection& db, const std::function<void()>& work,
                    const std::function<void()>& undo = {});
 

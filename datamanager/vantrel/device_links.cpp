@@ -46,7 +46,7 @@ QVX_NATIVE(jint, saveLinkedVantrelDevices)(JNIEnv* env, jobject, jstring keys) {
   return answerCode(env, [&](const Call&) {
     const auto devices = splitVantrelDeviceKeys(requireText(env, keys));
 
-    // No transaction: the service has linked these devices already, so each one that can be recorded should be.
+    // No transaction: the service has linked these devices already, so those before a failure stay recorded.
     Connection db = openVantrelData(Access::ReadWrite);
     for (const auto& [sn, mod] : devices) recordDevice(db, {.sn = sn, .mod = mod, .lkd = true});
     return Code::Ok;

@@ -10,8 +10,8 @@
 #include "datamanager/vantrel/store/vantrel_info_store.h"
 
 /// The documents that the host carries to the Vantrel service, and the stored account. The service reads the members
-/// in this order and recomputes the checksums. Each function answers plain JSON that holds the account's password: it
-/// goes to `encryptForVantrel` and nowhere else.
+/// in this order and recomputes the checksums. Each `write` function answers plain JSON that holds the account's
+/// password: it goes to `encryptForVantrel` and nowhere else.
 namespace qvx {
 
 struct VantrelAccountInfo {
