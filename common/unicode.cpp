@@ -70,6 +70,18 @@ std::u16string toUtf16(std::string_view text) {
   return units;
 }
 
+std::string withModifiedNul(std::string_view text) {
+  std::string modified;
+  for (const char byte : text) {
+    if (byte == '\0') {
+      modified += "\xC0\x80";
+    } else {
+      modified += byte;
+    }
+  }
+  return modified;
+}
+
 std::u16string withoutNulAndLoneSurrogates(std::u16string text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (isHighSurrogate(text[i]) && isLowSurrogate(text[i + 1])) {

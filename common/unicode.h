@@ -11,6 +11,9 @@ inline constexpr char16_t replacementCharacter = u'\uFFFD';
 /// and other tools give the second. What is neither becomes U+FFFD. A lone surrogate stays, as it does in Java.
 std::u16string toUtf16(std::string_view text);
 
+/// Writes U+0000 as the JVM does. A JSON escape gives a NUL byte, at which a stored text would end when it is read.
+std::string withModifiedNul(std::string_view text);
+
 /// Replaces what no file name can hold, U+0000 and lone surrogates, with U+FFFD.
 std::u16string withoutNulAndLoneSurrogates(std::u16string text);
 

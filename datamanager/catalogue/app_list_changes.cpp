@@ -3,6 +3,7 @@
 #include "common/json.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/unicode.h"
 #include "datamanager/catalogue/lookups.h"
 #include "datamanager/catalogue/model/app_list_models.h"
 #include "datamanager/catalogue/saving.h"
@@ -37,8 +38,11 @@ std::vector<AppListAppEntry> parseApps(std::string_view text) {
     const std::optional<std::string> appName = textMember(element, "name");
     if (packageName.empty() || !appName) throw Failure("Invalid data of app list app");
 
+    packageName = withModifiedNul(packageName);
     trimInPlace(packageName);
-    if (packageName != ownPackageName && taken.insert(packageName).second) apps.push_back({packageName, *appName});
+    if (packageName != ownPackageName && taken.insert(packageName).second) {
+      apps.push_back({packageName, withModifiedNul(*appName)});
+    }
   }
   return apps;
 }

@@ -39,6 +39,13 @@ class AppListTest extends HostTest {
   }
 
   @Test
+  void escapedNulDoesNotSmuggleTheAgentOntoAList() {
+    String apps = json("[{'pkg':'zq.ordanne.quarvex\\u0000','name':'a\\u0000b'}]");
+    assertEquals(0, server.saveAppList(with(blockListUpdate(1), "apps", apps)).code);
+    assertEquals(List.of(new AppListAppInfo("zq.ordanne.quarvex\0", "a\0b")), server.getAppListDetail(1, 1).apps());
+  }
+
+  @Test
   void longListIsSavedAndReadWhole() {
     String[] packages = IntStream.range(0, 20_000).mapToObj(i -> "p" + i).toArray(String[]::new);
     assertEquals(0, server.saveAppList(blockListUpdate(1, packages)).code);
