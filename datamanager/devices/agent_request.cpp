@@ -39,10 +39,8 @@ void checkSeal(const Call& call, const JavaMap& map, std::string_view checksumCo
   if (!verifyMapChecksum(call, map, checksumConstant)) throw Failure(Code::InvalidRequest, "Fail to validate map data");
 }
 
-void checkNotUnenrolled(const DeviceRecord& device) {
-  if (device.stat == DeviceStatus::Unenrolled) {
-    throw Failure(Code::DeviceUnenrolled, "Device has been unenrolled (sn: {}, model: {})", device.sn, device.mod);
-  }
+Failure deviceUnenrolled(const DeviceRecord& device) {
+  return {Code::DeviceUnenrolled, "Device has been unenrolled (sn: {}, model: {})", device.sn, device.mod};
 }
 
 }  // namespace qvx

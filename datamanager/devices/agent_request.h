@@ -41,6 +41,6 @@ bool hasSeal(const JavaMap& map);
 void checkSeal(const Call& call, const JavaMap& map, std::string_view checksumConstant);
 
 /// An unenrolled device may enrol again, but not report.
-void checkNotUnenrolled(const DeviceRecord& device);
+Failure deviceUnenrolled(const DeviceRecord& device);
 
 }  // namespace qvx

@@ -26,7 +26,7 @@ DeviceRecord requireReportingDevice(Connection& db, const std::string& sn, const
   DeviceRecord device = selectDeviceByModelAndSerial(db, error, mod, sn);
   if (error) throw dataFailure(db, "Unable to get device (sn: {}, model: {})", sn, mod);
   if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {}, model: {})", sn, mod);
-  checkNotUnenrolled(device);
+  if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
   return device;
 }
 

@@ -43,7 +43,8 @@ DeviceRecord newDevice(const AgentTexts& agent) {
 }
 
 /// A device that comes back after its unenrollment keeps its row, with the texts that are in it.
-void storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
+/// False when that row or the profile was deleted just now.
+bool storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
   bool error = false;
   DeviceRecord device = selectDeviceByModelAndSerial(db, error, agent.mod, agent.sn);
   if (error) throw dataFailure(db, "Fail to get device");
@@ -55,19 +56,19 @@ void storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
   if (isNew) device = newDevice(agent);
   device.stat = DeviceStatus::Enrolled;
   device.pfid = pfid;
-  if (isNew) {
-    insertDevice(db, error, device);
-  } else {
-    updateDeviceEnrollment(db, error, device);
-  }
+  const bool written = isNew ? insertDevice(db, error, device) : updateDeviceEnrollment(db, error, device);
   if (error) throw dataFailure(db, "Unable to enroll device");
+  return written;
 }
 
 /// Both forms, once the request has proved itself.
 void enroll(const Call& call, const Enrollment& request, Result& result, const DeviceEnrollmentResultBinding& setters) {
   Connection db = openData(Access::ReadWrite);
   const ProfileRecord profile = requireEnrollingProfile(db, request);
-  storeDevice(db, request.agent, profile.id);
+  if (!storeDevice(db, request.agent, profile.id)) {
+    requireEnrollingProfile(db, request);
+    throw Failure("Unable to enroll device: it or its profile was deleted meanwhile");
+  }
   db.close();
 
   writeLog(call.log, "Device enrolled (model: {}, sn: {}, profile: {})", request.agent.mod, request.agent.sn,

@@ -223,12 +223,13 @@ QVX_NATIVE(jint, deleteGroup)(JNIEnv* env, jobject, jint id) {
 
     Connection db = openData(Access::ReadWrite);
     const GroupRecord group = requireGroup(db, id);
-    if (countMembers(db, id) > 0) {
+    bool error = false;
+    const bool deleted = countMembers(db, id) == 0 && deleteGroupById(db, error, id);
+    if (error) throw dataFailure(db, "Unable to delete group (id: {})", id);
+    if (!deleted) {
+      requireGroup(db, id);  // another call may just have deleted it
       throw Failure(Code::GroupHasDevices, "Unable to delete group because it still contains devices");
     }
-    bool error = false;
-    deleteGroupById(db, error, id);
-    if (error) throw dataFailure(db, "Unable to delete group (id: {})", id);
 
     writeLog(call.log, "Group deleted successfully (name: {})", group.nm);
     return Code::Ok;

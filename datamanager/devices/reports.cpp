@@ -62,7 +62,7 @@ LocalRef acceptReport(const Call& call, const Report& report, const DeviceBindin
   DeviceRecord device = selectDeviceByModelAndSerial(db, error, agent.mod, agent.sn);
   if (error) throw dataFailure(db, "Fail to get device");
   if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {})", agent.sn);
-  checkNotUnenrolled(device);
+  if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
 
   const ProfileRecord profile = selectProfileById(db, error, report.pfid);
   if (error) throw dataFailure(db, "Fail to get profile");
@@ -75,8 +75,9 @@ LocalRef acceptReport(const Call& call, const Report& report, const DeviceBindin
   device.pfid = report.pfid;
   device.ip = report.ip;
   device.ftsp = report.ftsp;
-  updateDeviceInfo(db, error, device);
+  const bool written = updateDeviceInfo(db, error, device);
   if (error) throw dataFailure(db, "Fail to update device");
+  if (!written) throw deviceUnenrolled(device);  // or deleted, since the look-up above
   db.close();
 
   return establishDevice(call, device, binding).orFail("Fail to establish device");

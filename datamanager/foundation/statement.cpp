@@ -65,6 +65,10 @@ bool execute(Connection& db, bool& error, std::string_view sql, SqlValues values
   return statement.done();
 }
 
+bool executeIfMatching(Connection& db, bool& error, std::string_view sql, SqlValues values) {
+  return execute(db, error, sql, values) && sqlite3_changes(db.handle()) > 0;
+}
+
 void executeAll(Connection& db, bool& error, std::initializer_list<std::string_view> statements) {
   for (const std::string_view sql : statements) {
     if (!execute(db, error, sql)) return;

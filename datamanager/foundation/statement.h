@@ -48,6 +48,9 @@ using RowReader = Record (&)(const Statement& row);
 /// Runs a statement that has no rows. True when it succeeded.
 bool execute(Connection& db, bool& error, std::string_view sql, SqlValues values = {});
 
+/// For a write outside a transaction whose WHERE clause repeats the caller's check. True when it changed a row.
+bool executeIfMatching(Connection& db, bool& error, std::string_view sql, SqlValues values);
+
 /// Runs them in order, up to the first that fails.
 void executeAll(Connection& db, bool& error, std::initializer_list<std::string_view> statements);
 

@@ -9,6 +9,7 @@ import java.nio.file.Path;
 import java.time.Instant;
 import java.time.ZoneOffset;
 import java.time.format.DateTimeFormatter;
+import java.util.ArrayList;
 import java.util.Comparator;
 import java.util.List;
 import java.util.function.Supplier;
@@ -87,15 +88,24 @@ public abstract class HostTest {
 
   /** The rival gets in between the call's checks and its transaction. The call must notice, and add nothing. */
   protected void assertLosesRace(int code, String message, Runnable rival, Supplier<?> call) {
-    Object[] rowsAfterRival = new Object[1];
-    Object answer = SqlSpy.racing(() -> {
+    assertOvertaken("BEGIN", rival, call, code, message, "Error: " + message);
+  }
+
+  /** The same for a call that has no transaction, and makes one write that starts with this word. */
+  protected void assertLosesRace(String write, int code, String message, Runnable rival, Supplier<?> call) {
+    assertOvertaken(write, rival, call, code, "Error: " + message);
+  }
+
+  private void assertOvertaken(String statement, Runnable rival, Supplier<?> call, int code, String... lines) {
+    List<String> rowsAfterRival = new ArrayList<>();
+    Object answer = SqlSpy.before(statement, () -> {
       rival.run();
-      rowsAfterRival[0] = db.dump();
+      rowsAfterRival.addAll(db.dump());
       log.take();
     }, call);
     assertEquals(code, codeOf(answer));
-    assertLog(message, "Error: " + message);
-    assertEquals(rowsAfterRival[0], db.dump());
+    assertLog(lines);
+    assertEquals(rowsAfterRival, db.dump());
   }
 
   protected static void assertRows(String query, String... rows) {

@@ -29,9 +29,10 @@ public final class SqlSpy {
     return before("BEGIN TRANSACTION;", rival, call);
   }
 
+  /** Runs the action once, just before the call's first statement that starts with this text. */
   public static <T> T before(String statement, Runnable action, Supplier<T> call) {
     return listen(sql -> {
-      if (!sql.equals(statement)) return;
+      if (!sql.startsWith(statement)) return;
       listener = null;
       action.run();
     }, call);

@@ -129,33 +129,36 @@ int32_t countDevicesOfProfile(Connection& db, bool& error, int32_t pfid) {
   return selectInt(db, error, "SELECT COUNT(*) FROM dv WHERE pfid = ?", {pfid});
 }
 
-void insertDevice(Connection& db, bool& error, DeviceRecord& device) {
-  if (execute(db, error,
-              "INSERT INTO dv (mod, sn, osnm, osver, oscb, agver, btcap, wfsig, stat, pfid, cksum, ct, ut, als) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {device.mod, device.sn, device.osnm, device.osver, device.oscb, device.agver, device.btcap, device.wfsig,
-               device.stat, device.pfid, device.cksum, device.ct, device.ut, device.als})) {
-    device.id = db.lastInsertId();
-  }
+bool insertDevice(Connection& db, bool& error, DeviceRecord& device) {
+  const bool written = executeIfMatching(
+      db, error,
+      "INSERT INTO dv (mod, sn, osnm, osver, oscb, agver, btcap, wfsig, stat, pfid, cksum, ct, ut, als) "
+      "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? WHERE EXISTS (SELECT 1 FROM pf WHERE id = ?)",
+      {device.mod, device.sn, device.osnm, device.osver, device.oscb, device.agver, device.btcap, device.wfsig,
+       device.stat, device.pfid, device.cksum, device.ct, device.ut, device.als, device.pfid});
+  if (written) device.id = db.lastInsertId();
+  return written;
 }
 
-void updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device) {
+bool updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device) {
   const int64_t now = nowMillis();
-  if (execute(db, error, "UPDATE dv SET stat = ?, pfid = ?, ut = ? WHERE id = ?",
-              {device.stat, device.pfid, now, device.id})) {
-    device.ut = now;
-  }
+  const bool written = executeIfMatching(
+      db, error, "UPDATE dv SET stat = ?, pfid = ?, ut = ? WHERE id = ? AND EXISTS (SELECT 1 FROM pf WHERE id = ?)",
+      {device.stat, device.pfid, now, device.id, device.pfid});
+  if (written) device.ut = now;
+  return written;
 }
 
-void updateDeviceInfo(Connection& db, bool& error, DeviceRecord& device) {
+bool updateDeviceInfo(Connection& db, bool& error, DeviceRecord& device) {
   const int64_t now = nowMillis();
-  if (execute(db, error,
-              "UPDATE dv SET osnm = ?, osver = ?, oscb = ?, agver = ?, btcap = ?, wfsig = ?, stat = ?, ip = ?, "
-              "ftsp = ?, ut = ? WHERE id = ?",
-              {device.osnm, device.osver, device.oscb, device.agver, device.btcap, device.wfsig, device.stat, device.ip,
-               device.ftsp, now, device.id})) {
-    device.ut = now;
-  }
+  const bool written = executeIfMatching(
+      db, error,
+      "UPDATE dv SET osnm = ?, osver = ?, oscb = ?, agver = ?, btcap = ?, wfsig = ?, stat = ?, ip = ?, "
+      "ftsp = ?, ut = ? WHERE id = ? AND stat != ?",
+      {device.osnm, device.osver, device.oscb, device.agver, device.btcap, device.wfsig, device.stat, device.ip,
+       device.ftsp, now, device.id, DeviceStatus::Unenrolled});
+  if (written) device.ut = now;
+  return written;
 }
 
 void markDeviceUnenrolled(Connection& db, bool& error, DeviceRecord& device) {

@@ -87,15 +87,18 @@ std::deque<DeviceJSSource> selectAllDeviceJS(Connection& db, bool& error);
 /// Every status counts.
 int32_t countDevicesOfProfile(Connection& db, bool& error, int32_t pfid);
 
-/// Takes the times from the record, because the device's checksum covers `ct`. Gives the record its id.
-void insertDevice(Connection& db, bool& error, DeviceRecord& device);
+/// The writes that take a record leave it as it is stored. Those that answer false have written nothing.
 
-/// These three leave the record with the values that they wrote. The first writes the status and the profile; the
-/// second writes the status and what a report carries, but not the profile.
-void updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device);
-void updateDeviceInfo(Connection& db, bool& error, DeviceRecord& device);
+/// Takes the times from the record, because the device's checksum covers `ct`. False when the profile is gone.
+bool insertDevice(Connection& db, bool& error, DeviceRecord& device);
+
+/// Writes the status and the profile. False when the device or the profile is gone.
+bool updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device);
+
+/// Writes the status and what a report carries, but not the profile. False when the device is gone or unenrolled.
+bool updateDeviceInfo(Connection& db, bool& error, DeviceRecord& device);
+
 void markDeviceUnenrolled(Connection& db, bool& error, DeviceRecord& device);
-
 void setDeviceStatus(Connection& db, bool& error, int32_t id, int32_t stat);
 void updateDeviceAlias(Connection& db, bool& error, int32_t id, std::string_view als);
 void updateDeviceProfile(Connection& db, bool& error, int32_t id, int32_t pfid);

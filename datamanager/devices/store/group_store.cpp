@@ -37,8 +37,9 @@ void insertGroup(Connection& db, bool& error, GroupRecord& group) {
   }
 }
 
-void deleteGroupById(Connection& db, bool& error, int32_t id) {
-  execute(db, error, "DELETE FROM gp WHERE id = ?", {id});
+bool deleteGroupById(Connection& db, bool& error, int32_t id) {
+  return executeIfMatching(db, error,
+                           "DELETE FROM gp WHERE id = ? AND NOT EXISTS (SELECT 1 FROM gpdvs WHERE gpid = gp.id)", {id});
 }
 
 }  // namespace qvx

@@ -24,6 +24,8 @@ std::vector<GroupRecord> selectAllGroups(Connection& db, bool& error);
 
 /// Gives the record its id.
 void insertGroup(Connection& db, bool& error, GroupRecord& group);
-void deleteGroupById(Connection& db, bool& error, int32_t id);
+
+/// False when the group has members, or is gone.
+bool deleteGroupById(Connection& db, bool& error, int32_t id);
 
 }  // namespace qvx

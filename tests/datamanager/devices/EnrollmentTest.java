@@ -91,6 +91,16 @@ class EnrollmentTest extends HostTest {
   }
 
   @Test
+  void noDeviceJoinsAProfileThatWasJustDeleted() {
+    server.unenrollDevice(enrol(profile, "Returning"));
+    Map.of("New", "INSERT", "Returning", "UPDATE").forEach((sn, write) -> {
+      Profile doomed = saveProfile("Doomed");
+      assertLosesRace(write, 1005, "Profile not exist (code: " + doomed.enrollmentCode() + ")",
+          () -> server.deleteProfile(doomed.id()), () -> server.enrollDeviceV2(enrollment(doomed.enrollmentCode(), sn)));
+    });
+  }
+
+  @Test
   void incompleteRequestIsRefused() {
     assertRefused(1001, INVALID, () -> server.enrollDeviceV2(null));
     Map<String, Object> valid = enrollment(code, "S1");

@@ -64,6 +64,9 @@ class GroupTest extends HostTest {
     assertRefused(1023, "Group not found (id: 9)", () -> server.deleteGroup(9));
     assertRefused(1024, "Unable to delete group because it still contains devices", () -> server.deleteGroup(1));
     save(1, "");
+    assertLosesRace("DELETE", 1024, "Unable to delete group because it still contains devices", () -> save(1, "", 3),
+        () -> server.deleteGroup(1));
+    save(1, "");
     assertEquals(0, server.deleteGroup(1));
     assertLog("Group deleted successfully (name: A)");
     assertEquals(List.of(), server.getAllGroups());

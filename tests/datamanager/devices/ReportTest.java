@@ -88,10 +88,11 @@ class ReportTest extends HostTest {
 
   @Test
   void unenrolledDeviceMayNotReport() {
-    server.unenrollDevice(1);
+    String message = "Device has been unenrolled (sn: S1, model: TC52)";
+    assertLosesRace(
+        "UPDATE", 1011, message, () -> server.unenrollDevice(1), () -> server.updateDeviceV2(report("S1", 1)));
     for (int profileId : List.of(1, 99)) {
-      assertRefused(1011, "Device has been unenrolled (sn: S1, model: TC52)",
-          () -> server.updateDeviceV2(report("S1", profileId)));
+      assertRefused(1011, message, () -> server.updateDeviceV2(report("S1", profileId)));
     }
   }
 
