@@ -16,6 +16,9 @@ import javax.tools.ToolProvider;
  * initialized, and its classes can be missing or different.
  */
 public final class FreshHost extends ClassLoader {
+  /** Kept from the collector: when it unloads a library, the JVM reads freed memory, which stops AddressSanitizer. */
+  private static final Set<FreshHost> WITH_A_LIBRARY = new HashSet<>();
+
   private final Path folder = Unchecked.get(() -> Files.createTempDirectory(HostTest.SCRATCH, "host"));
   private final Set<String> missing = new HashSet<>();
 
@@ -65,6 +68,7 @@ public final class FreshHost extends ClassLoader {
 
   @Override
   protected String findLibrary(String name) {
+    WITH_A_LIBRARY.add(this);
     String file = System.mapLibraryName(name);
     return Unchecked.get(() -> Files.copy(HostTest.LIBRARIES.resolve(file), folder.resolve(file))).toString();
   }

@@ -36,12 +36,11 @@ class ConcurrencyTest extends HostTest {
 
     @Override
     public Worker call() {
-      for (int step = 0, successes = 0; successes < SUCCESSES_PER_THREAD; step++) {
-        assertTrue(step < 100_000, "starved");
-        if (act(number + "-" + step, step)) {
-          successes++;
-        } else {
-          LockSupport.parkNanos(random.nextInt(5_000_000));
+      int step = 0;
+      for (int successes = 0; successes < SUCCESSES_PER_THREAD; successes++) {
+        for (int refusals = 0; !act(number + "-" + ++step, step); refusals++) {
+          assertTrue(refusals < 500, "starved");
+          LockSupport.parkNanos(random.nextInt(1_000_000 << Math.min(refusals, 7)));
         }
       }
       return this;
@@ -108,10 +107,9 @@ class ConcurrencyTest extends HostTest {
     assertEquals(3 * uploads.size(), files().stream().filter(path -> path.startsWith("upload")).count());
     assertRows("PRAGMA integrity_check", "ok");
 
-    // Looking for a free enrollment code is the one step that tries again, and has its own words for giving up.
-    for (String line : log.take()) {
-      assertTrue(
-          line.matches(".*(database is locked|successfully.*|enroll code for new profile)|Device enrolled .*"), line);
-    }
+    // A lock has two more wordings: that of the search for a free enrollment code when it gives up, and that of a
+    // reader which saw the journal of a writer in the act of rolling back.
+    String locked = ".*(database is locked|enroll code for new profile|attempt to write a readonly database)";
+    for (String line : log.take()) assertTrue(line.matches(locked + "|.* successfully .*|Device enrolled .*"), line);
   }
 }
