@@ -2,8 +2,8 @@
 #include "datamanager/foundation/java_list.h"
 #include "datamanager/foundation/machine.h"
 #include "datamanager/foundation/native.h"
-#include "datamanager/vantrel/device_key.h"
 #include "datamanager/vantrel/documents.h"
+#include "datamanager/vantrel/model/device_key.h"
 #include "datamanager/vantrel/model/vantrel_models.h"
 #include "datamanager/vantrel/shared_steps.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/log.h"
-#include "datamanager/vantrel/device_key.h"
+#include "datamanager/vantrel/model/device_key.h"
 #include "datamanager/vantrel/store/vantrel_data_store.h"
 #include "datamanager/vantrel/store/vantrel_info_store.h"
 

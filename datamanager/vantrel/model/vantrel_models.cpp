@@ -1,7 +1,7 @@
 #include "datamanager/vantrel/model/vantrel_models.h"
 
 #include "datamanager/foundation/java_types.h"
-#include "datamanager/vantrel/device_key.h"
+#include "datamanager/vantrel/model/device_key.h"
 
 namespace qvx {
 

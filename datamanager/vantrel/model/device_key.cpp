@@ -1,4 +1,4 @@
-#include "datamanager/vantrel/device_key.h"
+#include "datamanager/vantrel/model/device_key.h"
 
 #include <fmt/format.h>
 
