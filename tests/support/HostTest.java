@@ -167,7 +167,9 @@ public abstract class HostTest {
   }
 
   protected static String serverUuid() {
-    String id = Unchecked.get(() -> Files.readString(Path.of("/etc/machine-id"))).trim();
+    Path system = Path.of("/etc/machine-id");
+    Path source = system.toFile().length() > 0 ? system : Path.of("/var/lib/dbus/machine-id");
+    String id = Unchecked.get(() -> Files.readString(source)).trim();
     return id.replaceFirst("(.{8})(.{4})(.{4})(.{4})(.{12})", "$1-$2-$3-$4-$5");
   }
 
