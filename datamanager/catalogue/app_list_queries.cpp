@@ -14,8 +14,9 @@ bool latestRevisionLinks(Connection& db, int32_t profileId, int32_t appListId) {
 
   bool error = false;
   const int32_t links = countProfileAppListLink(db, error, latest.id, appListId);
-  if (error)
+  if (error) {
     throw dataFailure(db, "Unable to get profile linked to app list count (profile revision id: {})", latest.id);
+  }
   return links > 0;
 }
 
@@ -68,8 +69,9 @@ QVX_NATIVE(jobject, getProfileListLatestReversionLinkedToAppList)(JNIEnv* env, j
     Connection db = openData(Access::ReadOnly);
     bool error = false;
     const auto profileIds = selectProfileIdsLinkedToAppList(db, error, appListId);
-    if (error)
+    if (error) {
       throw dataFailure(db, "Unable to get profile id list that linked to app list (app list id: {})", appListId);
+    }
 
     for (const int32_t profileId : profileIds) {
       if (!latestRevisionLinks(db, profileId, appListId)) continue;

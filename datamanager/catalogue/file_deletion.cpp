@@ -37,8 +37,9 @@ void checkFileIsUnused(Connection& db, int32_t fileId) {
   bool error = false;
   const int32_t apks = countApkRevisionsOfFile(db, error, fileId);
   if (error) throw dataFailure(db, "Unable to get file used by apk count (id: {})", fileId);
-  if (apks > 0)
+  if (apks > 0) {
     throw Failure(Code::InvalidRequest, "Unable to delete file for being used by apk (file id: {})", fileId);
+  }
 }
 
 FileRecord requireFileOfApk(Connection& db, const ApkRevisionRecord& apk) {

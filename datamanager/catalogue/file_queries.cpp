@@ -17,8 +17,9 @@ FileJSSource readFileWithRevisions(Connection& db, const FileRecord& file) {
   if (error) throw dataFailure(db, "Fail to get file revisions (file id: {})", file.id);
 
   FileJSSource source{file.id, file.nm, file.tp, latest.ver, latest.id, latest.desc, file.ut};
-  for (const FileRevisionRecord& revision : revisions)
+  for (const FileRevisionRecord& revision : revisions) {
     source.revisions.push_back({revision.id, revision.ver, revision.desc});
+  }
   return source;
 }
 

@@ -54,8 +54,9 @@ RevisionContent readContent(Connection& db, int32_t revisionId) {
   content.apps = selectProfileApps(db, error, revisionId);
   if (error) throw dataFailure(db, "Unable to get profile app info list (profile rev id: {})", revisionId);
   content.blockLists = selectProfileAppLists(db, error, revisionId);
-  if (error)
+  if (error) {
     throw dataFailure(db, "Unable to get profile blacklist app list info list (profile rev id: {})", revisionId);
+  }
   return content;
 }
 

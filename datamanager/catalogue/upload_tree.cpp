@@ -53,8 +53,9 @@ bool isPlainFileName(std::string_view name) {
 
 void storeRevision(const FileRecord& file, int32_t revisionId, const std::string& source) {
   const std::string folder = revisionFolder(file, revisionId);
-  if (!createDataSubdirectories(folder))
+  if (!createDataSubdirectories(folder)) {
     throw Failure("Unable to upload file (file: {}): fail to create dirs", file.nm);
+  }
 
   const std::string destination = pathInRevision(file, revisionId, storedName(file));
   const bool copied = copyFileToDisk(source, destination);

@@ -136,8 +136,9 @@ QVX_NATIVE(jint, uploadApkFile)
       apk.frid = fileRevisionId;
       bool error = false;
       insertApkRevision(db, error, apk);
-      if (error)
+      if (error) {
         throw dataFailure(db, "Unable to insert apk revision (package: {}, version: {})", packageName, apk.ver);
+      }
     });
 
     writeLog(call.log, "Upload APK file successfully (app: {}, package: {}, version: {}, version code: {})", apk.nm,

@@ -90,8 +90,9 @@ void addMember(Connection& db, const GroupRecord& group, int32_t deviceId) {
   if (grouped) throw Failure(Code::InvalidRequest, "Device has group (device id: {})", deviceId);
 
   insertGroupDevice(db, error, {group.id, deviceId});
-  if (error)
+  if (error) {
     throw dataFailure(db, "Unable to insert group devices (group name: {}, device id: {})", group.nm, deviceId);
+  }
 }
 
 void checkAssignedProfile(Connection& db, int32_t profileId) {

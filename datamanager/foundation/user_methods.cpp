@@ -172,8 +172,9 @@ QVX_NATIVE(jint, changeUserCredential)
 
     Connection db = openData(Access::ReadWrite);
     UserRecord user = requireUser(db, name);
-    if (!matchesDigest(currentPassword, user.pswd))
+    if (!matchesDigest(currentPassword, user.pswd)) {
       throw Failure(Code::WrongPassword, "Current password is not correct");
+    }
 
     user.pswd = passwordDigest(newPassword);
     bool error = false;

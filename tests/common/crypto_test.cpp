@@ -48,8 +48,9 @@ TEST(Crypto, DamagedCiphertextSetsTheFlag) {
 
 TEST(Crypto, ComparisonTakesEveryByteAndTheLength) {
   EXPECT_TRUE(equalInConstantTime("abc", "abc"));
-  for (const std::string_view other : {"abd"sv, "Abc"sv, "ab"sv, "abc\0"sv, ""sv})
+  for (const std::string_view other : {"abd"sv, "Abc"sv, "ab"sv, "abc\0"sv, ""sv}) {
     EXPECT_FALSE(equalInConstantTime("abc", other));
+  }
 }
 
 }  // namespace

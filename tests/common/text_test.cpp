@@ -28,8 +28,9 @@ TEST(Text, TrimLeavesInnerSpaces) {
 
 TEST(Text, PasswordNeedsEightBytesWithADigitAndAnAsciiLetter) {
   EXPECT_TRUE(isPasswordAcceptable("abcdefg1"));
-  for (const char* weak : {"abcdef1", "abcdefgh", "12345678", "123456\xC3\xA9"})
+  for (const char* weak : {"abcdef1", "abcdefgh", "12345678", "123456\xC3\xA9"}) {
     EXPECT_FALSE(isPasswordAcceptable(weak)) << weak;
+  }
 }
 
 TEST(Numbers, Int32IsReadAsTheCLibraryReadsIt) {

@@ -104,8 +104,9 @@ public final class Database {
     try (Statement statement = connection.createStatement(); ResultSet result = statement.executeQuery(query)) {
       while (result.next()) {
         StringJoiner row = new StringJoiner("|");
-        for (int column = 1; column <= result.getMetaData().getColumnCount(); column++)
+        for (int column = 1; column <= result.getMetaData().getColumnCount(); column++) {
           row.add(result.getString(column));
+        }
         rows.add(row.toString());
       }
     }

@@ -63,8 +63,9 @@ class ConcurrencyTest extends HostTest {
         ProfileUpdateResult result = server.updateProfileV2(newProfile(name));
         return ifDone(result, () -> profiles.put(result.profile.id(), name));
       }
-      if (choice == 5)
+      if (choice == 5) {
         return ifDone(server.uploadFile(1, name, received("in" + number, name), ""), () -> uploads.add(name));
+      }
       return ifDone(
           server.enrollDeviceV2(enrollment(null, name, "pfnm", "Floor")), () -> batteryByDevice.put(name, 0));
     }

@@ -103,8 +103,9 @@ class UploadTest extends HostTest {
     }
     Files.createDirectory(FOLDER.resolve("tmp/folder"));
     Files.createSymbolicLink(FOLDER.resolve("tmp/link"), FOLDER.resolve("qvx.dat"));
-    for (String name : List.of("missing", "folder", "link"))
+    for (String name : List.of("missing", "folder", "link")) {
       assertRefused(1000, "Tmp file not found: " + name, () -> upload(name));
+    }
   }
 
   @Test

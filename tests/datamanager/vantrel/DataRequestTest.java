@@ -14,8 +14,9 @@ class DataRequestTest extends VantrelService {
   private static final String STALE = "Stale vantrel data request .*";
 
   private static void queue(String... serials) {
-    for (String sn : serials)
+    for (String sn : serials) {
       assertEquals(0, send(sn, "" + (db.number("SELECT count(*) FROM vidt") + 1), "1", "1").code);
+    }
   }
 
   @Test
