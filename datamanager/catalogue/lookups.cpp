@@ -4,11 +4,11 @@
 
 namespace qvx {
 
-ProfileRecord requireProfile(Connection& db, int32_t id) {
+ProfileRecord requireProfile(Connection& db, int32_t id, Code code) {
   bool error = false;
   ProfileRecord profile = selectProfileById(db, error, id);
   if (error) throw dataFailure(db, "Unable to get profile (id: {})", id);
-  if (profile.id == 0) throw Failure(Code::ProfileNotFound, "Profile not found (id: {})", id);
+  if (profile.id == 0) throw Failure(code, "Profile not found (id: {})", id);
   return profile;
 }
 

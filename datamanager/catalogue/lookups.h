@@ -16,7 +16,7 @@
 /// miss, `require` raises too, with the code for that kind of thing, where `find` answers a record with id 0.
 namespace qvx {
 
-ProfileRecord requireProfile(Connection& db, int32_t id);
+ProfileRecord requireProfile(Connection& db, int32_t id, Code code = Code::ProfileNotFound);
 ProfileRevisionRecord findLatestProfileRevision(Connection& db, int32_t profileId);
 int32_t readDeviceCount(Connection& db, int32_t profileId);
 

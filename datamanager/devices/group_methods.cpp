@@ -1,4 +1,4 @@
-#include "datamanager/catalogue/store/profile_store.h"
+#include "datamanager/catalogue/lookups.h"
 #include "datamanager/devices/model/group_models.h"
 #include "datamanager/devices/store/device_store.h"
 #include "datamanager/devices/store/group_device_store.h"
@@ -93,13 +93,6 @@ void addMember(Connection& db, const GroupRecord& group, int32_t deviceId) {
   if (error) {
     throw dataFailure(db, "Unable to insert group devices (group name: {}, device id: {})", group.nm, deviceId);
   }
-}
-
-void checkAssignedProfile(Connection& db, int32_t profileId) {
-  bool error = false;
-  const ProfileRecord profile = selectProfileById(db, error, profileId);
-  if (error) throw dataFailure(db, "Unable to get profile (id: {})", profileId);
-  if (profile.id == 0) throw Failure(Code::InvalidRequest, "Profile not found (id: {})", profileId);
 }
 
 /// An unknown group has no members, and is no failure.
@@ -243,9 +236,9 @@ QVX_NATIVE(jint, assignProfile)(JNIEnv* env, jobject, jint profileId, jintArray 
     if (groupIds.empty() || profileId < 1) return Code::InvalidRequest;  // with no line in the log
 
     Connection db = openData(Access::ReadWrite);
-    checkAssignedProfile(db, profileId);
+    requireProfile(db, profileId, Code::InvalidRequest);
     inTransaction(call.log, db, [&] {
-      checkAssignedProfile(db, profileId);  // it may just have been deleted, having no devices yet
+      requireProfile(db, profileId, Code::InvalidRequest);  // it may just have been deleted, having no devices yet
       for (const int32_t groupId : groupIds) assignProfileToMembers(db, groupId, profileId);
     });
 
