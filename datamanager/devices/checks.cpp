@@ -4,6 +4,7 @@
 #include "common/crypto.h"
 #include "common/secrets.h"
 #include "common/text.h"
+#include "datamanager/devices/lookups.h"
 #include "datamanager/devices/model/check_models.h"
 #include "datamanager/devices/model/device_models.h"
 #include "datamanager/devices/model/device_results.h"
@@ -20,9 +21,7 @@ DeviceRecord requireCheckedDevice(JNIEnv* env, jstring snArg, jstring modArg) {
   if (anyEmpty(sn, mod)) throw invalidRequestParameters();
 
   Connection db = openData(Access::ReadOnly);
-  bool error = false;
-  DeviceRecord device = selectDeviceByModelAndSerial(db, error, mod, sn);
-  if (error) throw dataFailure(db, "Unable to get device");
+  DeviceRecord device = findDeviceByModelAndSerial(db, mod, sn, "Unable to get device");
   if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {}, model: {})", sn, mod);
   return device;
 }

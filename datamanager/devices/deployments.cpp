@@ -1,6 +1,7 @@
 #include "common/text.h"
 #include "datamanager/catalogue/store/profile_revision_store.h"
 #include "datamanager/devices/agent_request.h"
+#include "datamanager/devices/lookups.h"
 #include "datamanager/devices/model/deployment_models.h"
 #include "datamanager/devices/store/deploy_record_store.h"
 #include "datamanager/devices/store/device_store.h"
@@ -22,9 +23,8 @@ bool isFinalStatus(int32_t stat) {
 }
 
 DeviceRecord requireReportingDevice(Connection& db, const std::string& sn, const std::string& mod) {
-  bool error = false;
-  DeviceRecord device = selectDeviceByModelAndSerial(db, error, mod, sn);
-  if (error) throw dataFailure(db, "Unable to get device (sn: {}, model: {})", sn, mod);
+  DeviceRecord device =
+      findDeviceByModelAndSerial(db, mod, sn, fmt::format("Unable to get device (sn: {}, model: {})", sn, mod));
   if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {}, model: {})", sn, mod);
   if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
   return device;
@@ -143,10 +143,9 @@ QVX_NATIVE(jobject, getDeployRecord)(JNIEnv* env, jobject, jstring modArg, jstri
     if (anyEmpty(mod, sn)) throw invalidRequestParameters();
 
     Connection db = openData(Access::ReadOnly);
-    bool error = false;
-    const DeviceRecord device = selectDeviceByModelAndSerial(db, error, mod, sn);
-    if (error) throw dataFailure(db, "Unable to get device");
+    const DeviceRecord device = findDeviceByModelAndSerial(db, mod, sn, "Unable to get device");
     if (device.id == 0) throw Failure("Device not found (model: {}, sn: {})", mod, sn);
+    bool error = false;
     DeployRecordRow record = selectDeployRecordByDeviceId(db, error, device.id);
     if (error) throw dataFailure(db, "Unable to get deploy record");
     if (record.id == 0) record = {.did = device.id, .pgs = noProgress};

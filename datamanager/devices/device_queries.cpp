@@ -1,6 +1,7 @@
 #include <unordered_map>
 
 #include "common/text.h"
+#include "datamanager/devices/lookups.h"
 #include "datamanager/devices/model/device_models.h"
 #include "datamanager/devices/store/device_store.h"
 #include "datamanager/devices/store/group_device_store.h"
@@ -119,9 +120,7 @@ QVX_NATIVE(jobject, getDevice)(JNIEnv* env, jobject, jstring modArg, jstring snA
     if (anyEmpty(mod, sn)) throw invalidRequestParameters();
 
     Connection db = openData(Access::ReadOnly);
-    bool error = false;
-    const DeviceRecord device = selectDeviceByModelAndSerial(db, error, mod, sn);
-    if (error) throw dataFailure(db, "Fail to get device");
+    const DeviceRecord device = findDeviceByModelAndSerial(db, mod, sn, "Fail to get device");
     db.close();
 
     if (device.id == 0) throw Failure("Device not found (model: {}, sn: {})", mod, sn);

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "datamanager/catalogue/store/profile_store.h"
 #include "datamanager/devices/agent_request.h"
+#include "datamanager/devices/lookups.h"
 #include "datamanager/devices/model/device_results.h"
 #include "datamanager/devices/proofs.h"
 #include "datamanager/devices/store/device_store.h"
@@ -45,9 +46,7 @@ DeviceRecord newDevice(const AgentTexts& agent) {
 /// A device that comes back after its unenrollment keeps its row, with the texts that are in it.
 /// False when that row or the profile was deleted just now.
 bool storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
-  bool error = false;
-  DeviceRecord device = selectDeviceByModelAndSerial(db, error, agent.mod, agent.sn);
-  if (error) throw dataFailure(db, "Fail to get device");
+  DeviceRecord device = findDeviceByModelAndSerial(db, agent.mod, agent.sn, "Fail to get device");
   const bool isNew = device.id == 0;
   if (!isNew && device.stat != DeviceStatus::Unenrolled) {
     throw Failure(Code::DeviceAlreadyEnrolled, "Device already enrolled (sn: {})", agent.sn);
@@ -56,6 +55,7 @@ bool storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
   if (isNew) device = newDevice(agent);
   device.stat = DeviceStatus::Enrolled;
   device.pfid = pfid;
+  bool error = false;
   const bool written = isNew ? insertDevice(db, error, device) : updateDeviceEnrollment(db, error, device);
   if (error) throw dataFailure(db, "Unable to enroll device");
   return written;

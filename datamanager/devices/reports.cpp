@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "datamanager/catalogue/store/profile_store.h"
 #include "datamanager/devices/agent_request.h"
+#include "datamanager/devices/lookups.h"
 #include "datamanager/devices/model/device_models.h"
 #include "datamanager/devices/model/device_results.h"
 #include "datamanager/devices/store/device_store.h"
@@ -58,12 +59,11 @@ Report readReport(const JavaMap& map) {
 LocalRef acceptReport(const Call& call, const Report& report, const DeviceBinding& binding) {
   const AgentTexts& agent = report.agent;
   Connection db = openData(Access::ReadWrite);
-  bool error = false;
-  DeviceRecord device = selectDeviceByModelAndSerial(db, error, agent.mod, agent.sn);
-  if (error) throw dataFailure(db, "Fail to get device");
+  DeviceRecord device = findDeviceByModelAndSerial(db, agent.mod, agent.sn, "Fail to get device");
   if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {})", agent.sn);
   if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
 
+  bool error = false;
   const ProfileRecord profile = selectProfileById(db, error, report.pfid);
   if (error) throw dataFailure(db, "Fail to get profile");
   if (profile.id == 0) throw Failure(Code::ProfileNotFound, "Profile not found (id: {})", report.pfid);
