@@ -43,15 +43,20 @@ DeviceRecord newDevice(const AgentTexts& agent) {
   return device;
 }
 
-/// A device that comes back after its unenrollment keeps its row, with the texts that are in it.
-/// False when that row or the profile was deleted just now.
-bool storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
+/// The device's row, or a new record when it has never enrolled. Only an unenrolled device may come back.
+DeviceRecord findEnrollableDevice(Connection& db, const AgentTexts& agent) {
   DeviceRecord device = findDeviceByModelAndSerial(db, agent.mod, agent.sn, "Fail to get device");
-  const bool isNew = device.id == 0;
-  if (!isNew && device.stat != DeviceStatus::Unenrolled) {
+  if (device.id != 0 && device.stat != DeviceStatus::Unenrolled) {
     throw Failure(Code::DeviceAlreadyEnrolled, "Device already enrolled (sn: {})", agent.sn);
   }
+  return device;
+}
 
+/// A device that comes back after its unenrollment keeps its row, with the texts that are in it.
+/// False when, since the look-ups, that row was deleted or enrolled again, or the profile was deleted.
+bool storeDevice(Connection& db, const AgentTexts& agent, int32_t pfid) {
+  DeviceRecord device = findEnrollableDevice(db, agent);
+  const bool isNew = device.id == 0;
   if (isNew) device = newDevice(agent);
   device.stat = DeviceStatus::Enrolled;
   device.pfid = pfid;
@@ -66,7 +71,9 @@ void enroll(const Call& call, const Enrollment& request, Result& result, const D
   Connection db = openData(Access::ReadWrite);
   const ProfileRecord profile = requireEnrollingProfile(db, request);
   if (!storeDevice(db, request.agent, profile.id)) {
+    // Another call got in between: answer as this one would have been answered after it.
     requireEnrollingProfile(db, request);
+    findEnrollableDevice(db, request.agent);
     throw Failure("Unable to enroll device: it or its profile was deleted meanwhile");
   }
   db.close();

@@ -143,8 +143,9 @@ bool insertDevice(Connection& db, bool& error, DeviceRecord& device) {
 bool updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device) {
   const int64_t now = nowMillis();
   const bool written = executeIfMatching(
-      db, error, "UPDATE dv SET stat = ?, pfid = ?, ut = ? WHERE id = ? AND EXISTS (SELECT 1 FROM pf WHERE id = ?)",
-      {device.stat, device.pfid, now, device.id, device.pfid});
+      db, error,
+      "UPDATE dv SET stat = ?, pfid = ?, ut = ? WHERE id = ? AND stat = ? AND EXISTS (SELECT 1 FROM pf WHERE id = ?)",
+      {device.stat, device.pfid, now, device.id, DeviceStatus::Unenrolled, device.pfid});
   if (written) device.ut = now;
   return written;
 }

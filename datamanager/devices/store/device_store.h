@@ -92,7 +92,8 @@ int32_t countDevicesOfProfile(Connection& db, bool& error, int32_t pfid);
 /// Takes the times from the record, because the device's checksum covers `ct`. False when the profile is gone.
 bool insertDevice(Connection& db, bool& error, DeviceRecord& device);
 
-/// Writes the status and the profile. False when the device or the profile is gone.
+/// Writes the status and the profile of an unenrolled device. False when the device is gone or no longer unenrolled,
+/// or the profile is gone.
 bool updateDeviceEnrollment(Connection& db, bool& error, DeviceRecord& device);
 
 /// Writes the status and what a report carries, but not the profile. False when the device is gone or unenrolled.

@@ -101,6 +101,16 @@ class EnrollmentTest extends HostTest {
   }
 
   @Test
+  void ofTwoReturnsOfADeviceTheFirstWins() {
+    server.unenrollDevice(enrol(profile, "S1"));
+    Profile other = saveProfile("Office");
+    assertLosesRace("UPDATE", 1003, "Device already enrolled (sn: S1)",
+        () -> server.enrollDeviceV2(enrollment(code, "S1")),
+        () -> server.enrollDeviceV2(enrollment(other.enrollmentCode(), "S1")));
+    assertRows("SELECT stat, pfid FROM dv", "2|" + profile.id());
+  }
+
+  @Test
   void incompleteRequestIsRefused() {
     assertRefused(1001, INVALID, () -> server.enrollDeviceV2(null));
     Map<String, Object> valid = enrollment(code, "S1");
