@@ -14,12 +14,12 @@ namespace {
 /// The progress of a device that has never reported any.
 constexpr int32_t noProgress = -1;
 
-// What the statuses mean is the host's business, apart from these two rules.
+// No report may say that nothing has happened, and none changes the end of a revision's deployment.
 bool isReportableStatus(int32_t stat) {
   return stat != 0 && stat != -1;
 }
 bool isFinalStatus(int32_t stat) {
-  return stat == 4 || stat == 5;
+  return stat == DeploymentStatus::Succeeded || stat == DeploymentStatus::Failed;
 }
 
 DeviceRecord requireReportingDevice(Connection& db, const std::string& sn, const std::string& mod) {

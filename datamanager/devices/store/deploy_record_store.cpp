@@ -57,8 +57,11 @@ void insertDeployRecord(Connection& db, bool& error, DeployRecordRow& record) {
 
 void updateDeployRecord(Connection& db, bool& error, DeployRecordRow& record) {
   const int64_t now = nowMillis();
-  if (execute(db, error, "UPDATE dprec SET pfrid = ?, stat = ?, pgs = ?, ut = ? WHERE id = ?",
-              {record.pfrid, record.stat, record.pgs, now, record.id})) {
+  if (executeIfMatching(db, error,
+                        "UPDATE dprec SET pfrid = ?, stat = ?, pgs = ?, ut = ? WHERE id = ? "
+                        "AND NOT (pfrid = ? AND stat IN (?, ?))",
+                        {record.pfrid, record.stat, record.pgs, now, record.id, record.pfrid,
+                         DeploymentStatus::Succeeded, DeploymentStatus::Failed})) {
     record.ut = now;
   }
 }

@@ -9,6 +9,12 @@
 /// Table dprec: how far each device has got with a profile revision. One row per device, which may outlive the device.
 namespace qvx {
 
+/// The statuses that end the deployment of a revision. What the others mean is the host's business.
+struct DeploymentStatus {
+  static constexpr int32_t Succeeded = 4;
+  static constexpr int32_t Failed = 5;
+};
+
 struct DeployRecordRow {
   int32_t id = 0;
   int32_t did = 0;    ///< the device
@@ -42,6 +48,8 @@ std::vector<DeviceDeployRecordSource> selectDeviceDeployRecordsByProfile(Connect
 
 /// Both leave the record as it is stored.
 void insertDeployRecord(Connection& db, bool& error, DeployRecordRow& record);
+
+/// Leaves alone a row that has reached the end for the record's revision, even if it got there after it was read.
 void updateDeployRecord(Connection& db, bool& error, DeployRecordRow& record);
 
 }  // namespace qvx

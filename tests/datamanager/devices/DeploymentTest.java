@@ -10,6 +10,7 @@ import org.junit.jupiter.api.Test;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.CsvSource;
 import support.HostTest;
+import support.SqlSpy;
 import zq.ordanne.quarvexserver.model.*;
 
 class DeploymentTest extends HostTest {
@@ -49,6 +50,14 @@ class DeploymentTest extends HostTest {
     assertEquals(FAILED, deploy(1, 3, 5, 7).deviceDeployRecord.status());
     assertFails(0, () -> deploy(1, 3, 4, 100));
     assertRows("SELECT id, did, pfrid, stat, pgs FROM dprec", "1|2|3|5|7");
+  }
+
+  @Test
+  void finalStatusStandsAgainstAReportThatReadTheRowBeforeIt() {
+    deploy(1, 1, 2, 10);
+    DeploymentUpdateResult late = SqlSpy.before("UPDATE", () -> deploy(1, 1, 4, 100), () -> deploy(1, 1, 2, 50));
+    assertEquals(List.of(0, SUCCEEDED), List.of(late.code, late.deviceDeployRecord.status()));
+    assertRows("SELECT pfrid, stat, pgs FROM dprec", "1|4|100");
   }
 
   @Test
