@@ -54,14 +54,19 @@ Report readReport(const JavaMap& map) {
   return report;
 }
 
+DeviceRecord findReportingDevice(Connection& db, const AgentTexts& agent) {
+  DeviceRecord device = findDeviceByModelAndSerial(db, agent.mod, agent.sn, "Fail to get device");
+  if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {})", agent.sn);
+  if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
+  return device;
+}
+
 /// Both forms, once the request has proved itself. A report never changes which profile is assigned, but the answer
 /// shows the one that was reported.
 LocalRef acceptReport(const Call& call, const Report& report, const DeviceBinding& binding) {
   const AgentTexts& agent = report.agent;
   Connection db = openData(Access::ReadWrite);
-  DeviceRecord device = findDeviceByModelAndSerial(db, agent.mod, agent.sn, "Fail to get device");
-  if (device.id == 0) throw Failure(Code::DeviceNotFound, "Device not found (sn: {})", agent.sn);
-  if (device.stat == DeviceStatus::Unenrolled) throw deviceUnenrolled(device);
+  DeviceRecord device = findReportingDevice(db, agent);
 
   bool error = false;
   const ProfileRecord profile = selectProfileById(db, error, report.pfid);
@@ -77,7 +82,11 @@ LocalRef acceptReport(const Call& call, const Report& report, const DeviceBindin
   device.ftsp = report.ftsp;
   const bool written = updateDeviceInfo(db, error, device);
   if (error) throw dataFailure(db, "Fail to update device");
-  if (!written) throw deviceUnenrolled(device);  // or deleted, since the look-up above
+  if (!written) {
+    // Unenrolled or deleted since the look-up: answer as this report would have been answered after that.
+    findReportingDevice(db, agent);
+    throw deviceUnenrolled(device);  // deleted, and enrolled again under a new id
+  }
   db.close();
 
   return establishDevice(call, device, binding).orFail("Fail to establish device");

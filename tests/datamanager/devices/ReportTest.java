@@ -97,6 +97,12 @@ class ReportTest extends HostTest {
   }
 
   @Test
+  void reportThatMeetsADeletionFindsNoDevice() {
+    assertLosesRace("UPDATE", 1004, "Device not found (sn: S1)", () -> server.deleteDevice(1),
+        () -> server.updateDeviceV2(report("S1", 1)));
+  }
+
+  @Test
   void databaseFailureIsNotTakenForAMiss() {
     try (var fault = db.without("pf")) {
       assertRefused(1000, "Fail to get profile: no such table: pf", () -> server.updateDeviceV2(report("S1", 1)));
