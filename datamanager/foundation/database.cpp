@@ -33,6 +33,10 @@ int32_t Connection::lastInsertId() const {
   return static_cast<int32_t>(sqlite3_last_insert_rowid(handle()));
 }
 
+bool Connection::inTransaction() const {
+  return sqlite3_get_autocommit(handle()) == 0;
+}
+
 Connection openData(Access access) {
   const std::string path = getDataFilePath();
   if (path.empty()) throw Failure("Unable to get data file path");

@@ -29,6 +29,9 @@ class Connection {
   /// The low 32 bits, which is all that the host's ids hold.
   int32_t lastInsertId() const;
 
+  /// False once SQLite has rolled a transaction back by itself, as it does after some failures.
+  bool inTransaction() const;
+
   sqlite3* handle() const { return handle_.get(); }
 
  private:

@@ -27,7 +27,7 @@ void inTransaction(const Log& log, Connection& db, const std::function<void()>& 
     if (error) throw dataFailure(db, "Unable to commit transaction");
   } catch (const std::exception& failure) {
     writeLog(log, "{}", failure.what());
-    if (undo) undo();
+    if (undo && db.inTransaction()) undo();
     bool error = false;
     rollbackTransaction(db, error);
     if (error) writeLog(log, "Unable to rollback transaction: {}", db.message());

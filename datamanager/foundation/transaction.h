@@ -18,7 +18,9 @@ void rollbackTransaction(Connection& db, bool& error);
 /// check that must still hold at the commit is made, or made again, inside.
 ///
 /// `undo` takes back what `work` did outside the database. It runs before the roll-back, while other writers are still
-/// locked out and cannot be given the same ids (unless SQLite has rolled back by itself, as it may on a full disk).
+/// locked out and cannot be given the same ids. When SQLite has rolled back by itself, as it may on a full disk, they
+/// may have them already, so `undo` does not run: what it would take back may be theirs by now, and what is only left
+/// over is overwritten when the ids are given out again.
 void inTransaction(const Log& log, Connection& db, const std::function<void()>& work,
                    const std::function<void()>& undo = {});
 

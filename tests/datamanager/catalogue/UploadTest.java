@@ -130,6 +130,20 @@ class UploadTest extends HostTest {
   }
 
   @Test
+  void uploadThatSqliteRolledBackLeavesTheBytesUnderItsIds() throws IOException {
+    // Once SQLite has let go of the ids, another upload may get them and store its bytes before this one takes back.
+    Path theirs = stored("2/1/1", "a.apk");
+    Files.createDirectories(theirs.getParent());
+    Files.writeString(theirs, "theirs");
+    db.execute("CREATE TRIGGER fault BEFORE INSERT ON apkrev BEGIN SELECT RAISE(ROLLBACK, 'boom'); END");
+    received("in", "x");
+    String message = "Unable to insert apk revision (package: a.scan, version: 1): boom";
+    assertFails(1000, () -> server.uploadApkFile("a.apk", "in", "", "App", "a.scan", "1", 1), message,
+        "Unable to rollback transaction: cannot rollback - no transaction is active", "Error: " + message);
+    assertEquals("theirs", Files.readString(theirs));
+  }
+
+  @Test
   void failedCopyFailsTheUpload() throws IOException {
     received("in", "x");
     Path destination = stored("1/1/1", "a.txt");

@@ -38,19 +38,31 @@ TEST_F(DatabaseTest, EmptyTextIsNotBoundAsNull) {
   EXPECT_EQ(selectInt(db, error, "SELECT ? = ''", {std::string_view()}), 1);
 }
 
-TEST_F(DatabaseTest, FailedRollBackIsLoggedAfterTheUndoAndTheCauseIsRaised) {
-  {
-    std::error_code ignored;
-    const Log log{openFile(folder / "log", "a", ignored)};
-    const auto work = [&] {
-      rollbackTransaction(db, error);  // as SQLite does on its own when the disk is full
-      throw Failure("cause");
-    };
-    EXPECT_EQ(failureOf([&] { inTransaction(log, db, work, [&] { writeLog(log, "undo"); }); }), "cause");
+// The undo must not run once SQLite has rolled back by itself: other writers may have been given the same ids.
+TEST_F(DatabaseTest, UndoRunsOnlyWhileTheTransactionIsOpenAndTheCauseIsRaised) {
+  const struct {
+    bool rolledBackBySqlite;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {false, {"cause", "undo"}},
+      {true, {"cause", "Unable to rollback transaction: cannot rollback - no transaction is active"}},
+  };
+  for (const auto& [rolledBackBySqlite, messages] : cases) {
+    const std::string logPath = folder / (rolledBackBySqlite ? "rolled-back.log" : "open.log");
+    {
+      std::error_code ignored;
+      const Log log{openFile(logPath, "a", ignored)};
+      const auto work = [&] {
+        execute(db, error, "INSERT INTO t (n) VALUES (1)");
+        if (rolledBackBySqlite) rollbackTransaction(db, error);  // as SQLite does on its own when the disk is full
+        throw Failure("cause");
+      };
+      EXPECT_EQ(failureOf([&] { inTransaction(log, db, work, [&] { writeLog(log, "undo"); }); }), "cause");
+    }
+    EXPECT_EQ(messagesOf(readTextFile(logPath)), messages);
+    EXPECT_EQ(selectInt(db, error, "SELECT count(*) FROM t", {}), 0);
   }
-  EXPECT_EQ(messagesOf(readTextFile(folder / "log")),
-            (std::vector<std::string>{"cause", "undo",
-                                      "Unable to rollback transaction: cannot rollback - no transaction is active"}));
+  EXPECT_FALSE(error);
 }
 
 }  // namespace
