@@ -58,6 +58,10 @@ std::string Statement::text(int column) const {
   return bytes ? reinterpret_cast<const char*>(bytes) : "";
 }
 
+bool Statement::holds(int column, int64_t number) const {
+  return sqlite3_column_type(handle_.get(), column) == SQLITE_INTEGER && int64(column) == number;
+}
+
 bool execute(Connection& db, bool& error, std::string_view sql, SqlValues values) {
   Statement statement(db, sql, values);
   statement.nextRow();

@@ -37,6 +37,9 @@ class Statement {
   uint64_t uint64(int column) const { return static_cast<uint64_t>(int64(column)); }
   std::string text(int column) const;
 
+  /// Whether the column holds this very integer, as a comparison in SQL would find; not a value that reads as it.
+  bool holds(int column, int64_t number) const;
+
  private:
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
   int status_;

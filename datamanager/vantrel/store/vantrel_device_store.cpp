@@ -7,7 +7,7 @@ namespace qvx {
 namespace {
 
 VantrelDeviceRecord readVantrelDeviceRow(const Statement& row) {
-  return {row.text(0), row.text(1), row.int32(2) == 1};
+  return {row.text(0), row.text(1), row.holds(2, 1)};
 }
 
 }  // namespace

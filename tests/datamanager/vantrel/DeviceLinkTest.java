@@ -62,4 +62,11 @@ class DeviceLinkTest extends VantrelService {
     assertLog("Error: Unable to insert vantrel device (model: M, sn: S4): boom");
     assertRows("SELECT sn FROM vidv WHERE lkd = 1", "S1", "S2", "S3");
   }
+
+  @Test
+  void onlyAOneInTheColumnIsALink() {
+    db.execute("INSERT INTO vidv VALUES ('S1', 'M1', 4294967297, 0, 0), ('S2', 'M2', 1.5, 0, 0)");
+    assertEquals(0, server.saveLinkedVantrelDevices("S1@M1,S2@M2"));
+    assertRows("SELECT lkd FROM vidv", "1", "1");
+  }
 }
