@@ -56,6 +56,8 @@ class GroupTest extends HostTest {
     for (int inactive : new int[] {5, 6, 7}) {
       assertRolledBack(1004, "Device is invalid (id: " + inactive + ")", () -> save(1, "", 3, inactive));
     }
+    server.updateDeviceStatus(1, -1);
+    assertRolledBack(1004, "Device is invalid (id: 1)", () -> save(0, "B", 1)); // before its group counts
   }
 
   @Test
