@@ -41,6 +41,7 @@ class ProcessCheckTest extends HostTest {
       ProcessCheckingResult some = server.checkMainServiceProcess();
       assertEquals(1, some.code);
       assertArrayEquals(Arrays.stream(new int[] {once, twice, twice}).sorted().toArray(), some.pids);
+      assertEquals(List.of(), stdout.take()); // where it would have written its failures
       assertLog();
     } finally {
       started.forEach(Process::destroy);
