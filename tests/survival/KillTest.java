@@ -12,6 +12,7 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.Random;
 import java.util.concurrent.locks.LockSupport;
+import java.util.regex.Pattern;
 import org.junit.jupiter.api.Test;
 import peer.Peer;
 import support.HostTest;
@@ -21,6 +22,8 @@ import zq.ordanne.quarvexserver.manager.QuarvexDataManager;
 class KillTest extends HostTest {
   private static final int KILLS = 12;
   private static final int APPS = 50;
+  /** What the JVM prints on its standard output when -Xcheck:jni finds a fault, as the test runner looks for it. */
+  private static final Pattern JNI_WARNING = Pattern.compile("WARNING|Warning:|FATAL ERROR");
 
   private static String contentOf(String name) {
     return name.repeat(100_000);
@@ -86,8 +89,10 @@ class KillTest extends HostTest {
     Process victim = new ProcessBuilder(command).redirectError(ProcessBuilder.Redirect.INHERIT).start();
 
     List<String> queries = new ArrayList<>();
+    List<String> warnings = new ArrayList<>();
     try (BufferedReader output = victim.inputReader()) {
       for (String line = output.readLine(); line != null; line = output.readLine()) {
+        if (JNI_WARNING.matcher(line).find()) warnings.add(line);
         if (!line.startsWith("SELECT")) continue;
         queries.add(line);
         if (queries.size() != acknowledgements) continue;
@@ -96,6 +101,7 @@ class KillTest extends HostTest {
       }
     }
     assertEquals(128 + 9, victim.waitFor(), "the victim ended by itself");
+    assertEquals(List.of(), warnings, "the JVM warned about the use of JNI");
     return queries;
   }
 }
