@@ -14,7 +14,7 @@ ProfileAppRecord readProfileAppRow(const Statement& row) {
       .apkrid = row.int32(1),
       .ver = row.text(2),
       .vercd = row.int32(3),
-      .pmsgtd = row.int32(4) == 1,
+      .pmsgtd = row.holds(4, 1),
       .fileId = row.int32(7),
       .fileRevisionId = row.int32(8),
       .fileName = row.text(9),

@@ -63,6 +63,14 @@ class ProfileTest extends HostTest {
   }
 
   @Test
+  void onlyAOneInTheColumnIsAnAppFlag() {
+    saveProfile("Floor", CONTENT);
+    db.execute(
+        "UPDATE pfaps SET pmsgtd = 4294967297 WHERE pmsgtd = 1", "UPDATE pfaps SET pmsgtd = 1.5 WHERE pmsgtd = 0");
+    assertEquals(List.of(false, false), server.getProfileDetail(1).apps.stream().map(ProfileAppInfo::pmsgtd).toList());
+  }
+
+  @Test
   void updateAddsARevisionAndKeepsNameAndCode() {
     Profile created = saveProfile("Floor", CONTENT);
     db.execute("UPDATE pfrev SET ver = '12'", "UPDATE pf SET stat = 0, ut = 5");
