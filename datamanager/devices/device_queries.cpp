@@ -29,9 +29,9 @@ std::deque<DeviceJSSource> readDeviceList() {
   if (error) throw dataFailure(db, "Fail to get all group devices list");
   db.close();
 
-  std::unordered_map<int32_t, std::string_view> nameByGroup;
+  std::unordered_map<int32_t, std::string_view> nameByGroup(groups.size());
   for (const GroupRecord& group : groups) nameByGroup.emplace(group.id, group.nm);
-  std::unordered_map<int32_t, std::string_view> nameByDevice;
+  std::unordered_map<int32_t, std::string_view> nameByDevice(members.size());
   for (const auto& [gpid, did] : members) nameByDevice.emplace(did, nameByGroup[gpid]);
 
   for (DeviceJSSource& device : devices) {
