@@ -123,7 +123,7 @@ public final class Bench {
     List<DeviceJS> devices = server.getAllDeviceJSList();
     check(devices.size() == FLEET && devices.equals(jdbc.getAllDeviceJSList()));
     check(devices.equals(Floor.listDevices(folder.toString())));
-    compare("getAllDeviceJSList", 11, 1, System::gc, server::getAllDeviceJSList,
+    compare("getAllDeviceJSList", 21, 1, System::gc, server::getAllDeviceJSList,
         new Rival("the floor", "1", () -> Floor.listDevices(folder.toString())),
         new Rival("JDBC", "0.6", jdbc::getAllDeviceJSList));
     printNativeMemory(150, server::getAllDeviceJSList);
