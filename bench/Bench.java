@@ -19,12 +19,15 @@ import java.util.stream.IntStream;
 import peer.Peer;
 import peer.Requests;
 import zq.ordanne.quarvexserver.manager.QuarvexDataManager;
+import zq.ordanne.quarvexserver.model.DeviceJS;
 
 /** Times the library and another way of doing the same work in turns, so that both meet the same machine. */
 public final class Bench {
   private static final int FLEET = 100_000;
   private static final int BATCH = 20;
   private static final int UPLOAD_MEGABYTES = 500;
+  private static final List<String> PROFILES = List.of("Warehouse", "Front desk", "Drivers", "Kiosk", "Managers");
+  private static final int GROUPS = 12;
 
   private interface Work {
     void run() throws Exception;
@@ -34,6 +37,9 @@ public final class Bench {
   private final Random random = new Random(1);
   private final Path folder;
   private final JdbcPeer jdbc;
+
+  /** The active devices of the model that the peer's requests name. */
+  private int[] reporting;
 
   // What the next turn works on, drawn before the clock starts.
   private int[] ids;
@@ -57,19 +63,38 @@ public final class Bench {
     for (int threads : new int[] {1, 2, 8}) bench.contention(threads);
   }
 
+  /**
+   * A fleet as a customer's would be: every device has its own serial number, alias, address and times, while models,
+   * systems, agents, profiles and groups repeat, mixed by a hash of the id rather than in runs.
+   */
   private void createFleet() throws Exception {
     check(server.initialize(folder.toString()));
-    check(server.updateProfileV2(Requests.newProfile("Warehouse")).code == 0);
+    for (String profile : PROFILES) check(server.updateProfileV2(Requests.newProfile(profile)).code == 0);
     jdbc.execute("""
-        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d)
-        INSERT INTO dv SELECT i, 'TC52', 'S' || i, 'Android', '13', 'TQ3A.230901.001.C2', '2.4.1', 87, -52, 1, 1,
-          printf('%%064d', i), 1700000000000 + i, 1700000000000 + i * 1000, '10.0.0.7', 1, 'Shelf-' || i FROM n;
-        INSERT INTO gp SELECT id, 'Group ' || id, 0, 0 FROM dv WHERE id <= 100;
-        INSERT INTO gpdvs SELECT id %% 100 + 1, id, 0, 0 FROM dv;""".formatted(FLEET));
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d),
+          d(i, h) AS (SELECT i, i * 2654435761 %% 4294967291 FROM n),
+          models(k, mod) AS (VALUES (0, 'TC52'), (1, 'TC57'), (2, 'CT40'), (3, 'EDA52'), (4, 'MC3300')),
+          systems(k, osver, oscb) AS (VALUES (0, '11', 'RKQ1.211119.001'), (1, '12', 'SKQ1.220519.001'),
+            (2, '13', 'TQ3A.230805.001'), (3, '13', 'TQ3A.230901.001.C2'), (4, '14', 'UP1A.231005.007')),
+          agents(k, agver) AS (VALUES (0, '2.3.0'), (1, '2.4.1'), (2, '2.4.2'), (3, '2.5.0')),
+          places(k, place) AS (VALUES (0, 'Dock '), (1, 'Shelf '), (2, 'Till '), (3, 'Cart '), (4, 'Kühlraum '))
+        INSERT INTO dv SELECT i, mod, 'S' || i, 'Android', osver, oscb, agver, h %% 101, -30 - h %% 61,
+          CASE WHEN h %% 50 = 0 THEN 3 ELSE h / 50 %% 3 END, CASE WHEN h %% 50 = 0 THEN 0 ELSE 1 + h / 7 %% %d END,
+          printf('%%016x%%016x', h, i), 1690000000000 + i * 86400, 1700000000000 + h %% 2592000000,
+          CASE WHEN h %% 40 = 1 THEN '' ELSE '10.' || i / 65536 || '.' || i / 256 %% 256 || '.' || i %% 256 END,
+          h / 3 %% 2, place || i
+        FROM d JOIN models ON models.k = h / 11 %% 5 JOIN systems ON systems.k = h / 13 %% 5
+          JOIN agents ON agents.k = h / 17 %% 4 JOIN places ON places.k = h / 19 %% 5;
+        INSERT INTO gp SELECT id, CASE id WHEN 3 THEN 'Lager Süd' ELSE 'Site ' || id END, 0, 0 FROM dv WHERE id <= %d;
+        INSERT INTO gpdvs SELECT 1 + h / 23 %% %<d, i, 0, 0
+          FROM (SELECT id i, id * 2654435761 %% 4294967291 h FROM dv) WHERE h %% 10 != 3;""".formatted(
+        FLEET, PROFILES.size(), GROUPS));
+    // getDevice, the reports and the floor ask for the one model that the peer's requests name.
+    reporting = jdbc.selectIds("SELECT id FROM dv WHERE mod = '%s' AND stat != 3".formatted(MODEL));
   }
 
   private void drawDevices() {
-    ids = random.ints(BATCH, 1, FLEET + 1).toArray();
+    ids = random.ints(BATCH, 0, reporting.length).map(i -> reporting[i]).toArray();
     reports = Arrays.stream(ids).mapToObj(id -> Requests.report("S" + id, 1)).toList();
   }
 
@@ -78,11 +103,11 @@ public final class Bench {
       for (int id : ids) check(server.getDevice(MODEL, "S" + id) != null);
     };
     Work readFloor = () -> check(Floor.run(folder.toString(), ids, false) == BATCH);
-    compare("getDevice", "the floor", "1.15", 500, BATCH, this::drawDevices, getDevice, readFloor);
+    compare("getDevice", 500, BATCH, this::drawDevices, getDevice, new Rival("the floor", "1.15", readFloor));
 
     Work report = () -> reports.forEach(request -> check(server.updateDeviceV2(request).code == 0));
     Work reportFloor = () -> check(Floor.run(folder.toString(), ids, true) == 3 * BATCH);
-    compare("updateDeviceV2", "the floor", "1.15", 150, BATCH, this::drawDevices, report, reportFloor);
+    compare("updateDeviceV2", 150, BATCH, this::drawDevices, report, new Rival("the floor", "1.15", reportFloor));
 
     check(server.getDeviceJSById(7).equals(jdbc.getDeviceJSById(7)));
     Work getRow = () -> {
@@ -91,13 +116,16 @@ public final class Bench {
     Work getRowByJdbc = () -> {
       for (int id : ids) check(jdbc.getDeviceJSById(id) != null);
     };
-    compare("getDeviceJSById", "JDBC", "1", 500, BATCH, this::drawDevices, getRow, getRowByJdbc);
+    compare("getDeviceJSById", 500, BATCH, this::drawDevices, getRow, new Rival("JDBC", "1", getRowByJdbc));
   }
 
   private void deviceList() throws Exception {
-    check(server.getAllDeviceJSList().equals(jdbc.getAllDeviceJSList()));
-    compare(
-        "getAllDeviceJSList", "JDBC", "0.6", 11, 1, System::gc, server::getAllDeviceJSList, jdbc::getAllDeviceJSList);
+    List<DeviceJS> devices = server.getAllDeviceJSList();
+    check(devices.size() == FLEET && devices.equals(jdbc.getAllDeviceJSList()));
+    check(devices.equals(Floor.listDevices(folder.toString())));
+    compare("getAllDeviceJSList", 21, 1, System::gc, server::getAllDeviceJSList,
+        new Rival("the floor", "1", () -> Floor.listDevices(folder.toString())),
+        new Rival("JDBC", "0.6", jdbc::getAllDeviceJSList));
     printNativeMemory(150, server::getAllDeviceJSList);
   }
 
@@ -108,7 +136,7 @@ public final class Bench {
     Work library = () -> IntStream.range(0, calls).forEach(i -> check(server.isDeviceTokenValid(token)));
     Work jdk =
         () -> IntStream.range(0, calls).forEach(i -> check(token.endsWith(Peer.signToken(token.substring(0, dot)))));
-    compare("isDeviceTokenValid", "JDK HMAC", "-", 100, calls, () -> {}, library, jdk);
+    compare("isDeviceTokenValid", 100, calls, () -> {}, library, new Rival("JDK HMAC", "-", jdk));
   }
 
   private void upload() throws Exception {
@@ -135,7 +163,7 @@ public final class Bench {
       execute("cp", "--reflink=never", tmp.toString(), copy.toString());
       execute("sync", copy.toString());
     };
-    compare("uploadApkFile", "cp, sync", "1.3", 9, 1, receive, upload, copyAndSync);
+    compare("uploadApkFile", 9, 1, receive, upload, new Rival("cp, sync", "1.3", copyAndSync));
     receive.run();
     printNativeMemory(16, upload);
   }
@@ -155,7 +183,8 @@ public final class Bench {
         IntStream.range(0, threads)
             .mapToObj(seed -> Executors.callable(() -> {
               for (Random own = new Random(seed); System.nanoTime() < end;) {
-                int code = server.updateDeviceV2(Requests.report("S" + (1 + own.nextInt(FLEET)), 1)).code;
+                int id = reporting[own.nextInt(reporting.length)];
+                int code = server.updateDeviceV2(Requests.report("S" + id, 1)).code;
                 (code == 0 ? stored : refused).increment();
                 LockSupport.parkNanos((long) (own.nextExponential() * meanPauseNanos));
               }
@@ -169,17 +198,25 @@ public final class Bench {
         100.0 * refused.sum() / (stored.sum() + refused.sum()), pace, stored.sum() / seconds);
   }
 
-  /** The first third of the turns only warm up. */
-  private static void compare(String name, String otherName, String aim, int turns, int callsPerTurn, Work prepare,
-      Work library, Work other) throws Exception {
+  /** Another way of doing the same work, and the ratio to it that the library aims at. */
+  private record Rival(String name, String aim, Work work) {}
+
+  /** The first third of the turns only warm up. Each turn runs the library and then every rival. */
+  private static void compare(String name, int turns, int callsPerTurn, Work prepare, Work library, Rival... rivals)
+      throws Exception {
     double[] ours = new double[turns];
-    double[] theirs = new double[turns];
+    double[][] theirs = new double[rivals.length][turns];
     for (int turn = -turns / 2; turn < turns; turn++) {
       ours[Math.max(turn, 0)] = millis(prepare, library) / callsPerTurn;
-      theirs[Math.max(turn, 0)] = millis(prepare, other) / callsPerTurn;
+      for (int i = 0; i < rivals.length; i++) {
+        theirs[i][Math.max(turn, 0)] = millis(prepare, rivals[i].work) / callsPerTurn;
+      }
     }
-    System.out.printf("%-20s %9.4f ms %9.4f ms  %-10s %6.2f  %s%n", name, median(ours), median(theirs), otherName,
-        median(ours) / median(theirs), aim);
+    for (int i = 0; i < rivals.length; i++) {
+      System.out.printf("%-20s %12s %9.4f ms  %-10s %6.2f  %s%n", i == 0 ? name : "",
+          i == 0 ? "%9.4f ms".formatted(median(ours)) : "", median(theirs[i]), rivals[i].name,
+          median(ours) / median(theirs[i]), rivals[i].aim);
+    }
   }
 
   private static double millis(Work prepare, Work work) throws Exception {

@@ -9,6 +9,7 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.Objects;
 import java.util.Properties;
 import zq.ordanne.quarvexserver.model.DeviceJS;
 
@@ -34,11 +35,20 @@ final class JdbcPeer {
     }
   }
 
+  int[] selectIds(String sql) throws SQLException {
+    try (Connection db = DriverManager.getConnection(url, readOnly); Statement statement = db.createStatement()) {
+      List<Integer> ids = new ArrayList<>();
+      for (ResultSet row = statement.executeQuery(sql); row.next();) ids.add(row.getInt(1));
+      return ids.stream().mapToInt(Integer::intValue).toArray();
+    }
+  }
+
   DeviceJS getDeviceJSById(int id) throws SQLException {
     try (Connection db = DriverManager.getConnection(url, readOnly)) {
-      int groupId = queryOne(db, "SELECT gpid FROM gpdvs WHERE did = ?", id, row -> row.getInt(1));
-      String groupName = queryOne(db, "SELECT id, nm, ut FROM gp WHERE id = ?", groupId, row -> row.getString(2));
-      return queryOne(db, SELECT + "WHERE dv.id = ?", id, row -> toDevice(row, groupName));
+      int groupId = queryOne(db, "SELECT gpid FROM gpdvs WHERE did = ?", id, row -> row.getInt(1), 0);
+      String groupName =
+          queryOne(db, "SELECT id, nm, ut FROM gp WHERE id = ?", groupId, row -> row.getString(2), "");
+      return queryOne(db, SELECT + "WHERE dv.id = ?", id, row -> toDevice(row, groupName), null);
     }
   }
 
@@ -64,12 +74,13 @@ final class JdbcPeer {
     T read(ResultSet row) throws SQLException;
   }
 
-  private static <T> T queryOne(Connection db, String sql, int key, RowReader<T> reader) throws SQLException {
+  /** The first row's value, or `missing` when there is no row. */
+  private static <T> T queryOne(Connection db, String sql, int key, RowReader<T> reader, T missing)
+      throws SQLException {
     try (PreparedStatement statement = db.prepareStatement(sql)) {
       statement.setInt(1, key);
       ResultSet row = statement.executeQuery();
-      row.next();
-      return reader.read(row);
+      return row.next() ? reader.read(row) : missing;
     }
   }
 
@@ -77,7 +88,7 @@ final class JdbcPeer {
     String ip = row.getString(13);
     return new DeviceJS(row.getInt(1), row.getString(3), row.getString(2), row.getString(4), row.getString(5),
         row.getString(6), row.getString(7), row.getInt(8), row.getInt(9), row.getInt(10), row.getInt(11),
-        row.getString(15), TIME.format(Instant.ofEpochMilli(row.getLong(12))), ip,
+        Objects.requireNonNullElse(row.getString(15), ""), TIME.format(Instant.ofEpochMilli(row.getLong(12))), ip,
         (row.getLong(14) & 1) != 0 && !ip.isEmpty(), row.getString(16), groupName);
   }
 }

@@ -55,7 +55,12 @@ bool isLowSurrogate(char16_t unit) {
 }  // namespace
 
 std::u16string toUtf16(std::string_view text) {
-  std::u16string units(text.size(), u'\0');  // no character has more units than bytes
+  std::u16string units(text.size(), u'\0');
+  units.resize(toUtf16(text, units.data()));
+  return units;
+}
+
+size_t toUtf16(std::string_view text, char16_t* units) {
   size_t length = 0;
   while (!text.empty()) {
     const char32_t character = takeCharacter(text);
@@ -66,8 +71,7 @@ std::u16string toUtf16(std::string_view text) {
       units[length++] = static_cast<char16_t>(0xDC00 + (character & 0x3FF));
     }
   }
-  units.resize(length);
-  return units;
+  return length;
 }
 
 std::string withModifiedNul(std::string_view text) {

@@ -11,6 +11,10 @@ inline constexpr char16_t replacementCharacter = u'\uFFFD';
 /// and other tools give the second. What is neither becomes U+FFFD. A lone surrogate stays, as it does in Java.
 std::u16string toUtf16(std::string_view text);
 
+/// The same into `units`, which has room for `text.size()` of them: no character has more units than bytes. Answers
+/// how many it wrote.
+size_t toUtf16(std::string_view text, char16_t* units);
+
 /// Writes U+0000 as the JVM does. A JSON escape gives a NUL byte, at which a stored text would end when it is read.
 std::string withModifiedNul(std::string_view text);
 

@@ -26,9 +26,9 @@ Code reportFailure(const Log& log) noexcept {
   return Code::Failed;
 }
 
-void reserveLocalReferences(JNIEnv* env) {
+void reserveLocalReferences(JNIEnv* env, size_t shared) {
   // JNI promises only 16, and one constructor's arguments can take more than that before any class is counted.
-  constexpr jint capacity = 2 * maxArguments;
+  const auto capacity = static_cast<jint>(2 * maxArguments + shared);
   if (env->EnsureLocalCapacity(capacity) != JNI_OK) throw Failure("Unable to reserve local references");
 }
 

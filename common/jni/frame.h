@@ -26,8 +26,8 @@ void acceptDataDirectory(JNIEnv* env, jstring dataPath);
 /// Logs the exception that is being handled and answers its code.
 Code reportFailure(const Log& log) noexcept;
 
-/// Makes room for as many local references as any method holds at once.
-void reserveLocalReferences(JNIEnv* env);
+/// Makes room for as many local references as any method holds at once, and for `shared` more that outlive a row.
+void reserveLocalReferences(JNIEnv* env, size_t shared = 0);
 
 /// Runs `work(call)`, whose lines go to standard output until it opens a log. Answers Ok or the code of its failure.
 template <typename Work>

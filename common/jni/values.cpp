@@ -1,5 +1,7 @@
 #include "common/jni/values.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -11,6 +13,14 @@ namespace {
 jsize toJavaSize(size_t size) {
   if (size > std::numeric_limits<jsize>::max()) throw Failure("Value is too long for Java (length: {})", size);
   return static_cast<jsize>(size);
+}
+
+/// No NUL, which would end the text for NewStringUTF.
+bool isPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value != 0 && value < 0x80;
+  });
 }
 
 }  // namespace
@@ -35,9 +45,24 @@ std::vector<int32_t> readInts(JNIEnv* env, jintArray numbers) {
 
 LocalRef newString(JNIEnv* env, std::string_view text) {
   if (env->ExceptionCheck()) return {};
+  std::array<char, 256> plain;
+  if (text.size() < plain.size() && isPlainAscii(text)) {
+    // Modified UTF-8 and standard UTF-8 agree on it, and the JVM copies it as it stands.
+    text.copy(plain.data(), text.size());
+    plain.at(text.size()) = '\0';
+    return {env, env->NewStringUTF(plain.data())};
+  }
+
   // Not NewStringUTF, whose behaviour is undefined for anything but modified UTF-8.
-  const std::u16string units = toUtf16(text);
-  return {env, env->NewString(reinterpret_cast<const jchar*>(units.data()), toJavaSize(units.size()))};
+  std::array<char16_t, 256> shortUnits;
+  std::u16string longUnits;
+  char16_t* units = shortUnits.data();
+  if (text.size() > shortUnits.size()) {
+    longUnits.resize(text.size());
+    units = longUnits.data();
+  }
+  const size_t length = toUtf16(text, units);
+  return {env, env->NewString(reinterpret_cast<const jchar*>(units), toJavaSize(length))};
 }
 
 LocalRef newIntArray(JNIEnv* env, std::span<const int32_t> numbers) {

@@ -29,9 +29,9 @@ std::deque<DeviceJSSource> readDeviceList() {
   if (error) throw dataFailure(db, "Fail to get all group devices list");
   db.close();
 
-  std::unordered_map<int32_t, std::string_view> nameByGroup;
+  std::unordered_map<int32_t, std::string_view> nameByGroup(groups.size());
   for (const GroupRecord& group : groups) nameByGroup.emplace(group.id, group.nm);
-  std::unordered_map<int32_t, std::string_view> nameByDevice;
+  std::unordered_map<int32_t, std::string_view> nameByDevice(members.size());
   for (const auto& [gpid, did] : members) nameByDevice.emplace(did, nameByGroup[gpid]);
 
   for (DeviceJSSource& device : devices) {
@@ -77,8 +77,11 @@ QVX_NATIVE(jobject, getAllDeviceJSList)(JNIEnv* env, jobject) {
     const auto binding = prepare(call, prepareDeviceJS, "Fail to get classes and member for device");
     JavaList list(env, arrayList, "Fail to establish list");
 
-    for (const DeviceJSSource& device : readDeviceList()) {
-      list.add(establishDeviceJS(call, device, binding), "Fail to establish devicejs", "Fail to add devicejs to list");
+    const std::deque<DeviceJSSource> devices = readDeviceList();
+    DeviceJSStrings strings(env);
+    for (const DeviceJSSource& device : devices) {
+      list.add(establishDeviceJS(call, device, binding, strings), "Fail to establish devicejs",
+               "Fail to add devicejs to list");
     }
     return list.take();
   });
@@ -109,7 +112,8 @@ QVX_NATIVE(jobject, getDeviceJSById)(JNIEnv* env, jobject, jint id) {
     device.groupName = readGroupName(db, id);
     db.close();
 
-    return establishDeviceJS(call, device, binding).orFail("Unable to establish devicejs");
+    DeviceJSStrings strings(env);
+    return establishDeviceJS(call, device, binding, strings).orFail("Unable to establish devicejs");
   });
 }
 

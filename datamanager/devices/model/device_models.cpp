@@ -37,12 +37,20 @@ JavaClassBinding prepareDeviceJS(Lookup& find) {
                           "Fail to prepare initializing for device js");
 }
 
-LocalRef establishDeviceJS(const Call& call, const DeviceJSSource& device, const JavaClassBinding& binding) {
-  return establish(call, binding,
-                   {device.id, device.sn, device.mod, device.osnm, device.osver, device.oscb, device.agver,
-                    device.btcap, device.wfsig, device.stat, device.pfid, device.pfnm, formatTimestamp(device.ut),
-                    device.ip, device.remoteControlSupported, device.als, device.groupName},
-                   "Fail to establish device");
+DeviceJSStrings::DeviceJSStrings(JNIEnv* env)
+    : mod(env), osnm(env), osver(env), oscb(env), agver(env), pfnm(env), groupName(env) {
+  reserveLocalReferences(env, columns * SharedStrings::slots);
+}
+
+LocalRef establishDeviceJS(const Call& call, const DeviceJSSource& device, const JavaClassBinding& binding,
+                           DeviceJSStrings& strings) {
+  return establish(
+      call, binding,
+      {device.id, device.sn, strings.mod.get(device.mod), strings.osnm.get(device.osnm),
+       strings.osver.get(device.osver), strings.oscb.get(device.oscb), strings.agver.get(device.agver), device.btcap,
+       device.wfsig, device.stat, device.pfid, strings.pfnm.get(device.pfnm), formatTimestamp(device.ut), device.ip,
+       device.remoteControlSupported, device.als, strings.groupName.get(device.groupName)},
+      "Fail to establish device");
 }
 
 }  // namespace qvx

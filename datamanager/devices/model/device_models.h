@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/jni/builder.h"
+#include "common/jni/shared_strings.h"
 #include "datamanager/devices/store/device_store.h"
 #include "datamanager/foundation/java_types.h"
 
@@ -18,6 +19,25 @@ DeviceBinding prepareDevice(Lookup& find);
 LocalRef establishDevice(const Call& call, const DeviceRecord& device, const DeviceBinding& binding);
 
 JavaClassBinding prepareDeviceJS(Lookup& find);
-LocalRef establishDeviceJS(const Call& call, const DeviceJSSource& device, const JavaClassBinding& binding);
+
+/// The texts of a DeviceJS that a fleet repeats from device to device, for the length of one native call. The serial
+/// number, the alias, the address and the time are each a device's own, and get a string of their own.
+struct DeviceJSStrings {
+  static constexpr size_t columns = 7;
+
+  /// Reserves the local references that the tables may hold.
+  explicit DeviceJSStrings(JNIEnv* env);
+
+  SharedStrings mod;
+  SharedStrings osnm;
+  SharedStrings osver;
+  SharedStrings oscb;
+  SharedStrings agver;
+  SharedStrings pfnm;
+  SharedStrings groupName;
+};
+
+LocalRef establishDeviceJS(const Call& call, const DeviceJSSource& device, const JavaClassBinding& binding,
+                           DeviceJSStrings& strings);
 
 }  // namespace qvx

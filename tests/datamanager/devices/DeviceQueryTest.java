@@ -80,6 +80,23 @@ class DeviceQueryTest extends HostTest {
   }
 
   @Test
+  void rowsShareNoTextThatDiffersInAnyByte() {
+    // As stored: U+0000 in the host's form, a sequence cut short by a wrong byte, and four-byte UTF-8 in either form.
+    List<String> stored = List.of("41C08042", "41C08043", "E695B0", "E695FF", "41C08042", "F09F9880", "EDA0BDEDB880");
+    insertFleet(stored.size());
+    for (int i = 0; i < stored.size(); i++) {
+      String text = "CAST(x'" + stored.get(i) + "' AS TEXT)";
+      db.execute("UPDATE dv SET mod = " + text + ", osver = " + text + " WHERE id = " + (i + 1));
+    }
+
+    List<String> expected = List.of("A\0B", "A\0C", "数", "\uFFFD\uFFFD", "A\0B", "😀", "😀");
+    List<DeviceJS> rows = server.getAllDeviceJSList();
+    assertEquals(expected, rows.stream().map(DeviceJS::model).toList());
+    assertEquals(expected, rows.stream().map(DeviceJS::osVersion).toList());
+    for (DeviceJS row : rows) assertEquals(row, server.getDeviceJSById(row.id()));
+  }
+
+  @Test
   void largeFleetIsListedWithThreeQueries() {
     int size = 100_000;
     insertFleet(size);
