@@ -34,6 +34,19 @@ int run(sqlite3* db, const char* sql, std::initializer_list<const char*> values)
   return changes ? sqlite3_changes(db) : rows;
 }
 
+struct Paths {
+  std::string log;
+  std::string data;
+};
+
+/// The log file and qvx.dat of a data folder.
+Paths pathsIn(JNIEnv* env, jstring folderArg) {
+  const char* folder = env->GetStringUTFChars(folderArg, nullptr);
+  Paths paths{std::string(folder) + "/logs/floor.log", std::string(folder) + "/qvx.dat"};
+  env->ReleaseStringUTFChars(folderArg, folder);
+  return paths;
+}
+
 constexpr const char* selectDeviceList =
     "SELECT dv.id, dv.mod, dv.sn, dv.osnm, dv.osver, dv.oscb, dv.agver, dv.btcap, dv.wfsig, dv.stat, dv.pfid, "
     "dv.ut, dv.ip, dv.ftsp, pf.nm pfnm, dv.als FROM dv LEFT JOIN pf ON dv.pfid = pf.id ORDER BY dv.id";
@@ -115,10 +128,7 @@ void addDevices(JNIEnv* env, sqlite3* db, jobject list, const std::unordered_map
 }  // namespace
 
 JNIEXPORT jint JNICALL Java_bench_Floor_run(JNIEnv* env, jclass, jstring folderArg, jintArray idsArg, jboolean report) {
-  const char* folder = env->GetStringUTFChars(folderArg, nullptr);
-  const std::string logPath = std::string(folder) + "/logs/floor.log";
-  const std::string dataPath = std::string(folder) + "/qvx.dat";
-  env->ReleaseStringUTFChars(folderArg, folder);
+  const Paths paths = pathsIn(env, folderArg);
 
   // SQLite does not write a row that stays the same.
   static long long updateTime = 1'800'000'000'000;
@@ -126,9 +136,9 @@ JNIEXPORT jint JNICALL Java_bench_Floor_run(JNIEnv* env, jclass, jstring folderA
   jint* ids = env->GetIntArrayElements(idsArg, nullptr);
   for (jsize i = 0, count = env->GetArrayLength(idsArg); i < count; ++i) {
     const std::string id = std::to_string(ids[i]);
-    std::FILE* log = std::fopen(logPath.c_str(), "a");
+    std::FILE* log = std::fopen(paths.log.c_str(), "a");
     sqlite3* db = nullptr;
-    sqlite3_open_v2(dataPath.c_str(), &db, report ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(paths.data.c_str(), &db, report ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     rows += run(db, selectDevice, {"TC52", ("S" + id).c_str()});
     if (report) {
       rows += run(db, "SELECT * FROM pf WHERE id = ?", {"1"});
@@ -144,18 +154,15 @@ JNIEXPORT jint JNICALL Java_bench_Floor_run(JNIEnv* env, jclass, jstring folderA
 }
 
 JNIEXPORT jobject JNICALL Java_bench_Floor_listDevices(JNIEnv* env, jclass, jstring folderArg) {
-  const char* folder = env->GetStringUTFChars(folderArg, nullptr);
-  const std::string logPath = std::string(folder) + "/logs/floor.log";
-  const std::string dataPath = std::string(folder) + "/qvx.dat";
-  env->ReleaseStringUTFChars(folderArg, folder);
+  const Paths paths = pathsIn(env, folderArg);
 
   const jclass listType = env->FindClass("java/util/ArrayList");
   const jobject list = env->NewObject(listType, env->GetMethodID(listType, "<init>", "()V"));
   env->DeleteLocalRef(listType);
 
-  std::FILE* log = std::fopen(logPath.c_str(), "a");
+  std::FILE* log = std::fopen(paths.log.c_str(), "a");
   sqlite3* db = nullptr;
-  sqlite3_open_v2(dataPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(paths.data.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   addDevices(env, db, list, readGroupNames(db));
   sqlite3_close(db);
   std::fclose(log);
